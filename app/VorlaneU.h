@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "platform/Colors.h"
+#include "platform/Form.h"
+#include "platform/IndexedArray.h"
+#include "platform/Subrange.h"
+
+class TButton;
+class TCheckListBox;
+class TLabel;
+class TMyImage;
+class TPanel;
+class TRadioGroup;
+class TTimer;
+class TTrackBar;
+
+// The selected solid, 1..5, and the mode byte: bits 0 and 1 the figure (0 body
+// only, 1 dual, 2 edge midpoints, 3 truncated), bit 2 the body's edges too.
+using TSolidNumber = TSubrange<1, 5>;
+using TModeByte = TSubrange<0, 7>;
+using TRadii = TIndexedArray<double, 1, 5>;
+
+// The main window: every control, the view state, and the handlers that keep
+// the state in step with the controls and redraw the picture.
+class TFormMain : public TForm {
+  Q_OBJECT
+
+ public:
+  TFormMain();
+
+  // Components, owned by the window.
+  TPanel *PanelMain = nullptr;
+  TPanel *PanelBottom = nullptr;
+  TButton *ButtonClose = nullptr;
+  TTimer *TimerCreate = nullptr;
+  TRadioGroup *RadioGroupN = nullptr;
+  TPanel *PanelImage = nullptr;
+  TPanel *PanelKdo = nullptr;
+  TTrackBar *TrackBarKdo = nullptr;
+  TPanel *PanelIdo = nullptr;
+  TTrackBar *TrackBarIdo = nullptr;
+  TLabel *LabelIdo = nullptr;
+  TLabel *LabelKdo = nullptr;
+  TRadioGroup *RadioGroupOption = nullptr;
+  TPanel *PanelOption2 = nullptr;
+  TLabel *LabelOptio2 = nullptr;
+  TCheckListBox *CheckListBoxDraw = nullptr;
+
+  // Handlers.
+  void ButtonCloseClick(QObject *Sender);
+  void ButtonEraseClick(QObject *Sender);
+  void ButtonDrawClick(QObject *Sender);
+  void TimerCreateTimer(QObject *Sender);
+  void RadioGroupNClick(QObject *Sender);
+  void FormCreate(QObject *Sender);
+  void TrackBarIdoChange(QObject *Sender);
+  void CheckListBoxDrawClick(QObject *Sender);
+  void ImageMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                      int Y);
+  void ImageMouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void ImageMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                    int Y);
+
+  // Fills FOuterR and FInnerR from the catalogue; needs no surface.
+  void ComputeRadii();
+  // Draws one solid, or the figure that Mode's bits 0 and 1 select, face by face.
+  void DrawSolid(std::uint8_t Solid, std::uint8_t Mode, TColor Color);
+  // Redraws the whole picture from the view state; nothing while no surface exists.
+  void DrawScene();
+
+  // The view state, read-only.
+  TMyImage *Image() const { return FImage; }
+  int Solid() const { return FSolid; }
+  double OuterR(int solid) const { return FOuterR[solid]; }
+  double InnerR(int solid) const { return FInnerR[solid]; }
+  double Latitude() const { return FLatitude; }
+  double Longitude() const { return FLongitude; }
+  int Mode() const { return FMode; }
+  bool PaintCommon() const { return FPaintCommon; }
+
+ private:
+  void CreateComponents();
+  void BindEvents();
+
+  TMyImage *FImage = nullptr;
+  TSolidNumber FSolid;
+  TRadii FOuterR = {};
+  TRadii FInnerR = {};
+  double FLatitude = 0;
+  double FLongitude = 0;
+  TModeByte FMode;
+  bool FPaintCommon = false;
+};
+
+// The one main window of the program.
+extern TFormMain *FormMain;

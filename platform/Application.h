@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <functional>
+
+// The application object. An exception that escapes an event handler is
+// caught here and reported, and the program goes on.
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  TApplication(int &argc, char **argv);
+
+  bool notify(QObject *receiver, QEvent *event) override;
+
+  // Creates the main window; OnCreate handlers have run when it returns.
+  template <typename TForm>
+  void CreateForm(TForm *&form) {
+    form = new TForm();
+    FMainForm = form;
+  }
+
+  // Shows the main window and runs the message loop until it closes.
+  int Run();
+
+  // How an escaped exception is reported; by default a message box with its text.
+  std::function<void(const QString &message)> OnException;
+
+ private:
+  void ShowException(const std::exception &error);
+
+  QWidget *FMainForm = nullptr;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "platform/CanvasEnums.h"
+#include "platform/Colors.h"
+#include "platform/FloodFill.h"
+#include "platform/Point.h"
+#include "platform/StrokeRaster.h"
+
+class QWidget;
+
+// Draws on a 32-bit bitmap with a pen and a brush, without antialiasing:
+// every pixel drawn has exactly the pen's or the brush's colour. The canvas
+// does not own the bitmap; after each drawing operation it asks its control
+// to repaint (the control coalesces the requests).
+class TCanvas {
+ public:
+  TCanvas(QImage &bitmap, QWidget *control);
+
+  TColor PenColor() const { return FPenColor; }
+  void SetPenColor(TColor color) { FPenColor = color; }
+  TPenMode PenMode() const { return FPenMode; }
+  void SetPenMode(TPenMode mode) { FPenMode = mode; }
+  int PenWidth() const { return FPenWidth; }
+  void SetPenWidth(int width);  // a negative width is ignored
+
+  // A colour turns a clear brush solid; the clear style sets the colour to white.
+  TColor BrushColor() const { return FBrushColor; }
+  void SetBrushColor(TColor color);
+  TBrushStyle BrushStyle() const { return FBrushStyle; }
+  void SetBrushStyle(TBrushStyle style);
+
+  int FontSize() const { return FFontSize; }
+  void SetFontSize(int points) { FFontSize = points; }
+
+  // The clip box: the whole bitmap.
+  QRect ClipRect() const;
+  TPoint PenPos() const { return FPenPos; }
+
+  // Fills the rectangle (right and bottom edges excluded) with the brush.
+  void FillRect(const QRect &rect);
+  void MoveTo(int x, int y);
+  // Draws from the pen position to (x, y), which becomes the pen position. A pen
+  // of width 1 or less draws a one-pixel 8-connected line without its end
+  // pixel; a wider one a solid stroke of that width with round ends. The pen
+  // mode acts on every stroke pixel once.
+  void LineTo(int x, int y);
+  // The colour of one pixel; clInvalidPixel outside the bitmap.
+  TColor Pixel(int x, int y) const;
+  // Fills with the brush from the seed: fsBorder paints outward up to pixels of
+  // color, fsSurface the connected area of pixels of color (4-connected, plain
+  // RGB). A seed outside the bitmap, or a border fill seeded on the border
+  // colour, changes nothing.
+  void FloodFill(int x, int y, TColor color, TFillStyle style);
+
+  static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
+
+ private:
+  void Changed();
+
+  QImage &FBitmap;
+  QWidget *FControl;
+  TColor FPenColor = clBlack;
+  TPenMode FPenMode = pmCopy;
+  int FPenWidth = 1;
+  TColor FBrushColor = clWhite;
+  TBrushStyle FBrushStyle = bsSolid;
+  int FFontSize = 8;
+  TPoint FPenPos;
+  TStrokeRaster FStroke;  // keeps its row buffers between strokes
+  TFloodFill FFill;       // keeps its work stack between fills
+};

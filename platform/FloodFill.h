@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "platform/CanvasEnums.h"
+#include "platform/Colors.h"
+
+// A scanline flood fill with an explicit work stack. The region is the
+// 4-connected area around the seed, judged on the bitmap as it was before the
+// fill; the brush then paints it (a hatch only on its pattern's pixels). The
+// work stack and the visited marks are kept between fills.
+class TFloodFill {
+ public:
+  void Fill(QImage &bitmap, int x, int y, TColor color, TFillStyle style, TColor brushColor,
+            TBrushStyle brushStyle);
+
+ private:
+  struct TSeed {
+    int X;
+    int Y;
+  };
+  std::vector<TSeed> FStack;
+  std::vector<std::uint8_t> FMarks;  // visited when equal to FGeneration
+  std::uint8_t FGeneration = 0;
+};
