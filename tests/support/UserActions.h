@@ -1,0 +1,91 @@
+#pragma once
+
+// What a user does to the viewer's controls, delivered as real mouse and key
+// events, so that each goes through the control's own event handling and
+// signals before it reaches the window's handler.
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "platform/CheckListBox.h"
+#include "platform/RadioGroup.h"
+#include "platform/TrackBar.h"
+
+namespace user_actions {
+
+// A click on the item's round indicator: the button takes clicks only on the
+// indicator and its text, not on the rest of its row.
+inline void ClickRadioItem(TRadioGroup &group, int item) {
+  QRadioButton *button = group.Button(item);
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect indicator =
+      button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+// A click on the item's text, which leaves its box as it was.
+inline void ClickListItemText(TCheckListBox &list, int item) {
+  const QRect bounds = list.visualItemRect(list.item(item));
+  const QRect box = list.CheckBoxRect(item);
+  const QPoint text((box.right() + bounds.right()) / 2, bounds.center().y());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, text);
+}
+
+// A click on the item's box, which toggles it.
+inline void ClickListItemBox(TCheckListBox &list, int item) {
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list.CheckBoxRect(item).center());
+}
+
+inline void PressKey(TTrackBar &bar, Qt::Key key) {
+  QTest::keyClick(&bar, key);
+}
+
+// Where the bar's thumb is drawn for a position.
+inline QRect ThumbRect(const TTrackBar &bar, int position) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.subControls = QStyle::SC_None;
+  option.activeSubControls = QStyle::SC_None;
+  option.orientation = bar.orientation();
+  option.maximum = bar.maximum();
+  option.minimum = bar.minimum();
+  option.tickPosition = bar.tickPosition();
+  option.tickInterval = bar.tickInterval();
+  option.upsideDown = bar.orientation() == Qt::Horizontal
+                          ? bar.invertedAppearance() != (bar.layoutDirection() == Qt::RightToLeft)
+                          : !bar.invertedAppearance();
+  option.direction = Qt::LeftToRight;
+  option.sliderPosition = position;
+  option.sliderValue = position;
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  return bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar);
+}
+
+inline void SendMouse(TTrackBar &bar, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(bar.mapToGlobal(at)), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(&bar, &event);
+}
+
+// Takes the thumb with the mouse and drags it along the bar toward the given
+// position in a few steps; the bar reports every step it passes through.
+inline void DragThumb(TTrackBar &bar, int toward, int steps) {
+  const QPoint from = ThumbRect(bar, bar.Position()).center();
+  const QPoint to = ThumbRect(bar, toward).center();
+  SendMouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  for (int step = 1; step <= steps; ++step) {
+    const QPoint at = from + (to - from) * step / steps;
+    SendMouse(bar, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+  }
+  SendMouse(bar, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace user_actions
