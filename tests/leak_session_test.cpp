@@ -1,0 +1,141 @@
+// A short session of the viewer, as a teacher would run it, from the first
+// picture to the close button. In the sanitizer build every access is
+// checked while it runs, and once the window is gone LeakSanitizer looks for
+// memory that nothing refers to any more; Qt's and fontconfig's own caches
+// are suppressed in tests/lsan.supp.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include "drawing/MyImage.h"
+#include "platform/Button.h"
+#include "support/UserActions.h"
+#include "support/ViewerSession.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The suppressions file beside this source, named at compile time so that the
+// leak check finds it however the program is started.
+constexpr std::string_view SourceFile = __FILE__;
+constexpr std::string_view SourceDirectory = SourceFile.substr(0, SourceFile.rfind('/') + 1);
+constexpr std::string_view OptionName = "suppressions=";
+constexpr std::string_view SuppressionsFile = "lsan.supp";
+constexpr std::size_t OptionsLength =
+    OptionName.size() + SourceDirectory.size() + SuppressionsFile.size();
+
+constexpr auto LeakOptions = [] {
+  std::array<char, OptionsLength + 1> text{};
+  std::size_t at = 0;
+  for (std::string_view part : {OptionName, SourceDirectory, SuppressionsFile})
+    for (char c : part) text[at++] = c;
+  return text;
+}();
+
+}  // namespace
+
+// Read by LeakSanitizer before the program starts.
+extern "C" const char *__lsan_default_options() {
+  return LeakOptions.data();
+}
+#endif
+
+namespace {
+
+constexpr int SolidItems = 5;
+constexpr int OptionItems = 4;
+constexpr int DragSteps = 20;
+constexpr int LatitudeTop = -90;
+constexpr int LongitudeEnd = 180;
+constexpr QSize SmallWindow(640, 420);
+constexpr QSize LargeWindow(1200, 800);
+
+void RunEvents() {
+  QCoreApplication::processEvents();
+}
+
+// Every solid with every option, both checks toggled, the bars moved by key
+// and by drag, the window resized; the picture is repainted in between.
+void UseEveryControl(TFormMain &form) {
+  using namespace user_actions;
+  for (int solid = 0; solid < SolidItems; ++solid) {
+    ClickRadioItem(*form.RadioGroupN, solid);
+    for (int option = 0; option < OptionItems; ++option) {
+      ClickRadioItem(*form.RadioGroupOption, option);
+      ClickListItemBox(*form.CheckListBoxDraw, viewer_session::BodyEdgesItem);
+      ClickListItemText(*form.CheckListBoxDraw, viewer_session::PaintCommonItem);
+      RunEvents();
+    }
+  }
+  for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+    PressKey(*form.TrackBarKdo, key);
+    PressKey(*form.TrackBarIdo, key);
+    RunEvents();
+  }
+  DragThumb(*form.TrackBarIdo, LatitudeTop, DragSteps);
+  DragThumb(*form.TrackBarKdo, LongitudeEnd, DragSteps);
+  EXPECT_EQ(form.Latitude(), viewer_session::ToRadians(LatitudeTop));
+  EXPECT_EQ(form.Longitude(), viewer_session::ToRadians(LongitudeEnd));
+  form.resize(SmallWindow);
+  RunEvents();
+  form.resize(LargeWindow);
+  RunEvents();
+  form.ButtonEraseClick(&form);
+  form.ButtonDrawClick(&form);
+  RunEvents();
+}
+
+class LeakSession : public testing::Test {
+ protected:
+  void SetUp() override {
+    viewer_session::ReportEscapedExceptions([](const QString &message) {
+      ADD_FAILURE() << "a handler raised: " << message.toStdString();
+    });
+  }
+};
+
+TEST_F(LeakSession, SessionFromFirstPictureToCloseLeavesNothingBehind) {
+  QPointer<TFormMain> form = new TFormMain();
+  viewer_session::ShowAndAwaitFirstPicture(*form);
+  UseEveryControl(*form);
+
+  QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
+  RunEvents();
+  EXPECT_FALSE(form->isVisible()) << "the close button left the window open";
+
+  // The program frees its window with the application object; the surface
+  // and every control go with it.
+  QPointer<TMyImage> surface = form->Image();
+  delete form;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(surface.isNull()) << "the surface outlived its window";
+
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "leaks are listed above";
+#endif
+}
+
+TEST_F(LeakSession, WindowClosedBeforeItsFirstTickLeavesNothingBehind) {
+  auto *form = new TFormMain();
+  form->ShowCentred();
+  user_actions::ClickRadioItem(*form->RadioGroupN, 0);
+  user_actions::ClickListItemBox(*form->CheckListBoxDraw, viewer_session::BodyEdgesItem);
+  EXPECT_EQ(form->Image(), nullptr);
+  form->close();
+  delete form;
+  // The timer went with the window: nothing ticks on a freed window.
+  RunEvents();
+
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "leaks are listed above";
+#endif
+}
+
+}  // namespace
