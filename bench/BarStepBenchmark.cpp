@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "DrawingBenchmarks.h"
+#include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+#include "platform/TrackBar.h"
+#include "tests/support/ViewerSession.h"
+
+namespace {
+
+constexpr int Repetitions = 5;
+
+// One step of the longitude bar as a drag makes it, end to end: the bar's
+// position changes, its Change signal runs the handler, DrawScene redraws,
+// and the surface is repainted at once rather than at the next idle moment.
+// The view is the first picture with the body's edges added, the most lines
+// that the stored view draws.
+void BarStep(benchmark::State &state) {
+  viewer_session::TViewChoice view;
+  view.BodyEdges = true;
+  viewer_session::ChooseView(*FormMain, view);
+  TTrackBar &bar = *FormMain->TrackBarKdo;
+  int position = bar.Position();
+  for (auto _ : state) {
+    position = position < bar.Max() ? position + 1 : bar.Min();
+    bar.SetPosition(position);
+    FormMain->Image()->repaint();
+  }
+  if (FormMain->Longitude() != viewer_session::ToRadians(position))
+    state.SkipWithError("the bar's change did not reach the handler");
+}
+
+}  // namespace
+
+void RegisterBarStepBenchmark() {
+  benchmark::RegisterBenchmark(BarStepName, BarStep)
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(Repetitions)
+      ->ReportAggregatesOnly(true);
+}

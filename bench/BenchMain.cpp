@@ -1,0 +1,49 @@
+// Runs the drawing benchmarks on the real main window, offscreen unless a
+// platform is chosen. With --check-targets the exit status tells whether the
+// targets were met.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "DrawingBenchmarks.h"
+#include "TargetReporter.h"
+#include "app/VorlaneU.h"
+#include "platform/Application.h"
+#include "tests/support/ViewerSession.h"
+
+namespace {
+
+constexpr char CheckTargetsFlag[] = "--check-targets";
+
+// Takes our own flag out of the arguments, which the library would reject.
+bool TakeFlag(int &argc, char **argv, const char *flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) != 0) continue;
+    for (int j = i; j < argc - 1; ++j) argv[j] = argv[j + 1];
+    --argc;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const bool checkTargets = TakeFlag(argc, argv, CheckTargetsFlag);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+  TApplication Application(argc, argv);
+  Application.CreateForm(FormMain);
+  viewer_session::ShowAndAwaitFirstPicture(*FormMain);
+
+  RegisterFillWithBenchmark();
+  RegisterDrawSceneBenchmarks();
+  RegisterBarStepBenchmark();
+  TTargetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return checkTargets && !reporter.TargetsMet() ? EXIT_FAILURE : EXIT_SUCCESS;
+}

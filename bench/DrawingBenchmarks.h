@@ -1,0 +1,12 @@
+#pragma once
+
+// The benchmarks of the drawing path. Each runs on the one main window
+// FormMain, shown offscreen and past its first picture.
+void RegisterFillWithBenchmark();
+void RegisterDrawSceneBenchmarks();
+void RegisterBarStepBenchmark();
+
+// Names by which the targets find the figures.
+inline constexpr char FillWithName[] = "FillWith";
+inline constexpr char DrawScenePrefix[] = "DrawScene/";
+inline constexpr char BarStepName[] = "BarStep";
