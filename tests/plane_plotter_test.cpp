@@ -207,9 +207,12 @@ TEST_F(PlanePlotter, FailingXDeliversNothingFailingYDeliversX) {
   EXPECT_THROW(image->WorldToScreen(40e6, 0, px, py), ERangeError);
   EXPECT_EQ(px, -7);
   EXPECT_EQ(py, -7);
-  EXPECT_THROW(image->WorldToScreen(40e6, NaN, px, py), ERangeError);
+  EXPECT_THROW(image->WorldToScreen(40e6, 40e6, px, py), ERangeError);
   EXPECT_EQ(px, -7);
   EXPECT_EQ(py, -7);
+  // y is not converted: its invalid operation never comes.
+  EXPECT_THROW(image->WorldToScreen(40e6, 1e18, px, py), ERangeError);
+  EXPECT_EQ(px, -7);
   EXPECT_THROW(image->WorldToScreen(1, 40e6, px, py), ERangeError);
   EXPECT_EQ(px, 260);
   EXPECT_EQ(py, -7);
@@ -230,9 +233,15 @@ TEST_F(PlanePlotter, NonFiniteOrBeyond64BitsIsAnInvalidOperation) {
   EXPECT_THROW(image->WorldToScreen(1e18, 0, px, py), EInvalidOp);  // 6e19 > 2^63
   EXPECT_EQ(px, -7);
   EXPECT_THROW(image->WorldToScreen(1e17, 0, px, py), ERangeError);  // 6e18 < 2^63
-  EXPECT_THROW(image->WorldToScreen(0, Inf, px, py), EInvalidOp);
+  // Only y beyond 64 bits: px has been delivered.
+  EXPECT_THROW(image->WorldToScreen(0, 1e18, px, py), EInvalidOp);
   EXPECT_EQ(px, 200);
   EXPECT_EQ(py, -7);
+  // A non-finite y reaches u too, through the matrix's zero entry (0 * inf is
+  // NaN), so px fails first.
+  px = -7;
+  EXPECT_THROW(image->WorldToScreen(0, Inf, px, py), EInvalidOp);
+  EXPECT_EQ(px, -7);
   EXPECT_EQ(image->LastY(), Inf);
 
   EXPECT_THROW(image->LineTo2(NaN, NaN), EInvalidOp);
