@@ -1,4 +1,4 @@
-// The spatial view's camera and projection (Part 3.2).
+// The spatial view's camera and projection.
 #include <cmath>
 
 #include "drawing/MyImage3.h"

@@ -1,4 +1,4 @@
-// The spatial view's vector helpers, plotting in space and facing test (Part 3.3).
+// The spatial view's vector helpers, plotting in space and facing test.
 #include <cmath>
 
 #include "drawing/MyImage3.h"

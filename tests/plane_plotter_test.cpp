@@ -1,4 +1,4 @@
-// Part 3.1: the plane plotter TMyImage2.
+// The plane plotter TMyImage2.
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -1,4 +1,4 @@
-// Part 3.3: vector helpers, plotting in space and the facing test.
+// Vector helpers, plotting in space and the facing test.
 #include <gtest/gtest.h>
 
 #include <QImage>

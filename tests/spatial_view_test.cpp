@@ -1,4 +1,4 @@
-// Part 3.2: the spatial view's camera and projection.
+// The spatial view's camera and projection.
 #include <gtest/gtest.h>
 
 #include <QWidget>
