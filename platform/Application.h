@@ -13,6 +13,8 @@ class TApplication : public QApplication {
 
  public:
   TApplication(int &argc, char **argv);
+  // Frees the main window while the application object still exists.
+  ~TApplication() override;
 
   bool notify(QObject *receiver, QEvent *event) override;
 

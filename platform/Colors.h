@@ -27,7 +27,9 @@ inline constexpr TColor clSystemColor = 0x80000000;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
 
-inline constexpr bool IsSystemColor(TColor color) { return (color & clSystemColor) != 0; }
+inline constexpr bool IsSystemColor(TColor color) {
+  return (color & clSystemColor) != 0;
+}
 
 // The bitmap stores 0xFFRRGGBB; these convert between the two byte orders.
 inline constexpr std::uint32_t ColorToPixel(TColor color) {

@@ -25,8 +25,7 @@ class TImage : public QWidget {
   void MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                  int y);
   void MouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
-  void MouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-               int y);
+  void MouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
  protected:
   void paintEvent(QPaintEvent *event) override;

@@ -12,6 +12,8 @@ struct TIndexedArray {
 
   std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> Items;
 
-  constexpr const T &operator[](int index) const { return Items[static_cast<std::size_t>(index - Lo)]; }
+  constexpr const T &operator[](int index) const {
+    return Items[static_cast<std::size_t>(index - Lo)];
+  }
   constexpr T &operator[](int index) { return Items[static_cast<std::size_t>(index - Lo)]; }
 };

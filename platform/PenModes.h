@@ -8,22 +8,54 @@
 inline std::uint32_t ApplyPenMode(TPenMode mode, std::uint32_t pen, std::uint32_t below) {
   std::uint32_t result = pen;
   switch (mode) {
-    case pmBlack: result = 0; break;
-    case pmWhite: result = 0xFFFFFF; break;
-    case pmNop: result = below; break;
-    case pmNot: result = ~below; break;
-    case pmCopy: result = pen; break;
-    case pmNotCopy: result = ~pen; break;
-    case pmMergePenNot: result = pen | ~below; break;
-    case pmMaskPenNot: result = pen & ~below; break;
-    case pmMergeNotPen: result = ~pen | below; break;
-    case pmMaskNotPen: result = ~pen & below; break;
-    case pmMerge: result = pen | below; break;
-    case pmNotMerge: result = ~(pen | below); break;
-    case pmMask: result = pen & below; break;
-    case pmNotMask: result = ~(pen & below); break;
-    case pmXor: result = pen ^ below; break;
-    case pmNotXor: result = ~(pen ^ below); break;
+    case pmBlack:
+      result = 0;
+      break;
+    case pmWhite:
+      result = 0xFFFFFF;
+      break;
+    case pmNop:
+      result = below;
+      break;
+    case pmNot:
+      result = ~below;
+      break;
+    case pmCopy:
+      result = pen;
+      break;
+    case pmNotCopy:
+      result = ~pen;
+      break;
+    case pmMergePenNot:
+      result = pen | ~below;
+      break;
+    case pmMaskPenNot:
+      result = pen & ~below;
+      break;
+    case pmMergeNotPen:
+      result = ~pen | below;
+      break;
+    case pmMaskNotPen:
+      result = ~pen & below;
+      break;
+    case pmMerge:
+      result = pen | below;
+      break;
+    case pmNotMerge:
+      result = ~(pen | below);
+      break;
+    case pmMask:
+      result = pen & below;
+      break;
+    case pmNotMask:
+      result = ~(pen & below);
+      break;
+    case pmXor:
+      result = pen ^ below;
+      break;
+    case pmNotXor:
+      result = ~(pen ^ below);
+      break;
   }
   return 0xFF000000u | (result & 0x00FFFFFFu);
 }

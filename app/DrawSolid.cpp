@@ -1,0 +1,64 @@
+#include "app/Catalogue.h"
+#include "app/FacePolygon.h"
+#include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+
+namespace {
+
+constexpr int FrontPenWidth = 3;
+constexpr int BackPenWidth = 1;
+constexpr TColor BackPenMask = 0x00C0C0C0;  // darkens the colour of a face turned away
+constexpr TColor FrontHatchColor = clRed;
+constexpr TBrushStyle FrontHatchStyle = bsBDiagonal;
+constexpr TColor BackHatchColor = 0x000000C0;
+constexpr TBrushStyle BackHatchStyle = bsClear;
+constexpr int FigureBits = 3;
+constexpr int HatchBits = 7;
+constexpr int OutlineMode = 1;  // the plain solid in outline: never hatched
+
+void SetFacePen(TMyImage &image, bool front, TColor color) {
+  if (front) {
+    image.SetPenColor(color);
+    image.SetPenWidth(FrontPenWidth);
+  } else {
+    image.SetPenColor(color & BackPenMask);
+    image.SetPenWidth(BackPenWidth);
+  }
+}
+
+void DrawPolygon(TMyImage &image, const TFacePolygon &polygon) {
+  image.MoveTo3(polygon.Points[0]);
+  for (int i = 1; i < polygon.Count; ++i)
+    image.LineTo3(polygon.Points[static_cast<std::size_t>(i)]);
+}
+
+// Hatches the polygon just drawn: a border fill from the face's centre up to
+// the face's own outline colour. A face turned away gets a clear brush.
+void HatchFace(TMyImage &image, const TFace &face, int n) {
+  if (image.IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]])) {
+    image.SetBrushColor(FrontHatchColor);
+    image.SetBrushStyle(FrontHatchStyle);
+  } else {
+    image.SetBrushColor(BackHatchColor);
+    image.SetBrushStyle(BackHatchStyle);
+  }
+  const TVector3 centre = FaceCentroid(face, n);
+  image.SetPenMode(pmMerge);
+  image.FloodFill3(centre, fsBorder);
+  image.SetPenMode(pmCopy);
+}
+
+}  // namespace
+
+void TFormMain::DrawSolid(std::uint8_t Solid, std::uint8_t Mode, TColor Color) {
+  const int n = FaceSize[Solid];
+  const auto figure = static_cast<TFigure>(Mode & FigureBits);
+  const bool hatch = FPaintCommon && (Mode & HatchBits) != OutlineMode;
+  for (int f = FirstFace[Solid]; f <= LastFace[Solid]; ++f) {
+    const TFace &face = Faces[f];
+    SetFacePen(*FImage,
+               FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]), Color);
+    DrawPolygon(*FImage, FacePolygon(face, n, figure));
+    if (hatch) HatchFace(*FImage, face, n);
+  }
+}

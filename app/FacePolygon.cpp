@@ -1,0 +1,60 @@
+#include "app/FacePolygon.h"
+
+#include "drawing/MyImage3.h"
+
+namespace {
+
+class TPolygonBuilder {
+ public:
+  TPolygonBuilder(const TFace &face, int n) : FFace(face), FN(n) {}
+
+  // Corner k of the face, 1-based, wrapping so that corner n + 1 is corner 1.
+  TVector3 P(int k) const { return Vertices[FFace[(k - 1) % FN + 1]]; }
+  void Add(TVector3 point) { FPolygon.Points[static_cast<std::size_t>(FPolygon.Count++)] = point; }
+  TFacePolygon Result() const { return FPolygon; }
+
+ private:
+  const TFace &FFace;
+  int FN;
+  TFacePolygon FPolygon;
+};
+
+// The cut point on the edge from a to b that lies near a: a gets the weight.
+TVector3 CutNear(TVector3 a, TVector3 b, double weight) {
+  return TMyImage3::DividePoint(a, b, 1, weight);
+}
+
+}  // namespace
+
+TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure) {
+  TPolygonBuilder polygon(face, n);
+  switch (figure) {
+    case fgMidpoints:
+      polygon.Add(TMyImage3::MidPoint(polygon.P(n), polygon.P(1)));
+      for (int j = 1; j <= n - 1; ++j)
+        polygon.Add(TMyImage3::MidPoint(polygon.P(j), polygon.P(j + 1)));
+      polygon.Add(TMyImage3::MidPoint(polygon.P(n), polygon.P(1)));
+      break;
+    case fgTruncated: {
+      const double x = TruncRatio[n];
+      polygon.Add(CutNear(polygon.P(1), polygon.P(n), x));
+      for (int j = 1; j <= n; ++j) {
+        polygon.Add(CutNear(polygon.P(j), polygon.P(j + 1), x));
+        polygon.Add(CutNear(polygon.P(j + 1), polygon.P(j), x));
+      }
+      break;
+    }
+    case fgFace:
+    case fgDual:
+      polygon.Add(polygon.P(n));
+      for (int j = 1; j <= n; ++j) polygon.Add(polygon.P(j));
+      break;
+  }
+  return polygon.Result();
+}
+
+TVector3 FaceCentroid(const TFace &face, int n) {
+  TVector3 sum = TMyImage3::MakeVector(0, 0, 0);
+  for (int k = 1; k <= n; ++k) sum = TMyImage3::AddVector(sum, Vertices[face[k]]);
+  return TMyImage3::ScaleVector(sum, 1.0 / n);
+}
