@@ -355,17 +355,22 @@ TEST_P(GoldenPicture, IsUnchanged) {
   const QImage expected = LoadRgb(GoldenFolder + '/' + name + ".png");
   ASSERT_FALSE(expected.isNull()) << "no golden picture " << name.toStdString()
                                   << ".png; tools/update-golden draws it";
-  if (actual == expected) return;
+  const QString actualFile = QDir(FailureFolder).absoluteFilePath(name + ".actual.png");
+  const QString differenceFile = QDir(FailureFolder).absoluteFilePath(name + ".diff.png");
+  if (actual == expected) {
+    // Pictures of an earlier failure would only mislead now.
+    QFile::remove(actualFile);
+    QFile::remove(differenceFile);
+    return;
+  }
 
   QDir().mkpath(FailureFolder);
-  const QString actualFile = QDir(FailureFolder).absoluteFilePath(name + ".actual.png");
   actual.save(actualFile);
   if (actual.size() != expected.size()) {
     FAIL() << name.toStdString() << " is " << actual.width() << "x" << actual.height()
            << " instead of " << expected.width() << "x" << expected.height()
            << "; new picture: " << actualFile.toStdString();
   }
-  const QString differenceFile = QDir(FailureFolder).absoluteFilePath(name + ".diff.png");
   Difference(expected, actual).save(differenceFile);
   FAIL() << name.toStdString() << ": " << DifferingPixels(expected, actual)
          << " pixels differ from the golden picture.\n  new picture: " << actualFile.toStdString()
