@@ -480,6 +480,33 @@ TEST_F(WindowTest, DraggingTheThumbUpdatesTheAngleOnTheWay) {
   QTest::mouseRelease(bar, Qt::LeftButton, {}, start - QPoint(200, 0));
 }
 
+// The bounding box of the pixels that differ from the control's background.
+QRect InkBounds(QWidget *control) {
+  const QImage picture = control->grab().toImage();
+  const QRgb background = control->palette().color(QPalette::Window).rgb();
+  QRect ink;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// "緯度" stands as a column of two upright characters in the middle of its label.
+TEST_F(WindowTest, LatitudeLabelIsWrittenDownward) {
+  TLabel *label = Form->LabelIdo;
+  const QRect ink = InkBounds(label);
+  const int lineHeight = label->fontMetrics().height();
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.height(), lineHeight);
+  EXPECT_LE(ink.width(), lineHeight);
+  EXPECT_LE(std::abs(ink.center().x() - label->width() / 2), 2);
+  EXPECT_LE(std::abs(ink.center().y() - label->height() / 2), 2);
+
+  const QRect across = InkBounds(Form->LabelKdo);  // "経度" on one line
+  ASSERT_FALSE(across.isEmpty());
+  EXPECT_GT(across.width(), across.height());
+}
+
 // Runs the real message loop with the window as the application's main form.
 TEST(ProgramTest, CloseButtonEndsTheMessageLoop) {
   auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
