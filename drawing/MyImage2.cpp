@@ -1,0 +1,119 @@
+#include "drawing/MyImage2.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/Align.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+// Rounds a pixel coordinate to the nearest integer, an exact half to the even
+// neighbour. A value that is not finite or lies beyond the 64-bit integer
+// range fails at the rounding (EInvalidOp); one beyond the 32-bit range fails
+// the range check (ERangeError).
+std::int32_t RoundPixel(double value) {
+  // 2^63: the first double past the signed 64-bit range.
+  constexpr double Limit64 = 9223372036854775808.0;
+  if (!std::isfinite(value)) throw EInvalidOp();
+  const double rounded = std::nearbyint(value);  // default mode: half to even
+  if (rounded >= Limit64 || rounded < -Limit64) throw EInvalidOp();
+  if (rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max()) ||
+      rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+    throw ERangeError();
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace
+
+TMyImage2::TMyImage2(QWidget *owner) : TImage(owner) {
+  // The base constructor has made the owner the parent.
+  SetAlign(this, alClient);
+  SetOrigin(width() / 2, height() / 2);
+  SetScale(60);
+  SetFontSize(12);  // first use of the canvas: the bitmap takes the aligned size
+  InitMatrix();
+}
+
+void TMyImage2::SetPenColor(TColor value) { Canvas().SetPenColor(value); }
+
+void TMyImage2::SetPenMode(TPenMode value) { Canvas().SetPenMode(value); }
+
+void TMyImage2::SetPenWidth(int value) { Canvas().SetPenWidth(value); }
+
+void TMyImage2::SetBrushColor(TColor value) { Canvas().SetBrushColor(value); }
+
+void TMyImage2::SetBrushStyle(TBrushStyle value) { Canvas().SetBrushStyle(value); }
+
+void TMyImage2::SetFontSize(int value) { Canvas().SetFontSize(value); }
+
+void TMyImage2::FillWith(TColor color) {
+  TCanvas &canvas = Canvas();
+  const TColor savedColor = canvas.BrushColor();
+  const TBrushStyle savedStyle = canvas.BrushStyle();
+  canvas.SetBrushColor(color);
+  canvas.SetBrushStyle(bsSolid);
+  canvas.FillRect(canvas.ClipRect());
+  // Colour first, then style: a colour turns a clear brush solid, and the
+  // clear style then makes it clear (and white) again.
+  canvas.SetBrushColor(savedColor);
+  canvas.SetBrushStyle(savedStyle);
+}
+
+void TMyImage2::Clear() { FillWith(clWhite); }
+
+void TMyImage2::SetOrigin(int x, int y) {
+  FOrigin.X = x;
+  FOrigin.Y = y;
+}
+
+void TMyImage2::SetScale(int value) { FScale = value; }
+
+void TMyImage2::InitMatrix() { ResetMatrix(); }
+
+void TMyImage2::ResetMatrix() {
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 3; ++j) FMatrix[i][j] = (i == j) ? 1.0 : 0.0;
+  }
+}
+
+void TMyImage2::ScaleMatrix(double sx, double sy) {
+  for (int j = 0; j < 3; ++j) {
+    FMatrix[0][j] = sx * FMatrix[0][j];
+    FMatrix[1][j] = sy * FMatrix[1][j];
+  }
+}
+
+void TMyImage2::WorldToScreen(double x, double y, int &px, int &py) {
+  FLastX = x;
+  FLastY = y;
+  const double u = (FMatrix[0][0] * x + FMatrix[0][1] * y) + FMatrix[0][2];
+  const double v = (FMatrix[1][0] * x + FMatrix[1][1] * y) + FMatrix[1][2];
+  px = RoundPixel(static_cast<double>(FOrigin.X) + static_cast<double>(FScale) * u);
+  py = RoundPixel(static_cast<double>(FOrigin.Y) - static_cast<double>(FScale) * v);
+}
+
+void TMyImage2::MoveTo2(double x, double y) {
+  int px = 0;
+  int py = 0;
+  WorldToScreen(x, y, px, py);
+  Canvas().MoveTo(px, py);
+}
+
+void TMyImage2::LineTo2(double x, double y) {
+  int px = 0;
+  int py = 0;
+  WorldToScreen(x, y, px, py);
+  Canvas().LineTo(px, py);
+}
+
+void TMyImage2::FloodFill2(double x, double y, TFillStyle style) {
+  int px = 0;
+  int py = 0;
+  WorldToScreen(x, y, px, py);
+  TCanvas &canvas = Canvas();
+  const TColor color = (style == fsBorder) ? canvas.PenColor() : canvas.Pixel(px, py);
+  canvas.FloodFill(px, py, color, style);
+}

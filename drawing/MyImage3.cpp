@@ -1,0 +1,178 @@
+// The spatial view's camera and projection.
+#include <cmath>
+
+#include "drawing/MyImage3.h"
+
+namespace {
+
+constexpr double Epsilon = 1e-10;  // a length or depth this close to 0 counts as 0
+constexpr double Huge = 1e20;      // replaces a quotient by such a quantity
+constexpr double HalfPi = 1.5707963267948966193;
+constexpr double Sqrt3 = 1.7320508075688772;
+
+constexpr double UnitMatrix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+}  // namespace
+
+TMyImage3::TMyImage3(QWidget *owner) : TMyImage2(owner) { InitView(); }
+
+void TMyImage3::InitView() {
+  SetDirection(0, 0, 1);
+  SetUp(0, 1, 0);
+  SetTarget(0, 0, 0);
+  SetEye(Sqrt3, 1, 6);
+  SetParallel();
+}
+
+void TMyImage3::SetDirection(double X, double Y, double Z) {
+  const double length = std::sqrt(X * X + Y * Y + Z * Z);
+  // A zero vector is outside the contract: the direction is then kept.
+  if (length > 0 && std::isfinite(length)) {
+    FDir.X = X / length;
+    FDir.Y = Y / length;
+    FDir.Z = Z / length;
+  }
+  UpdateRotation();
+}
+
+void TMyImage3::SetUp(double X, double Y, double Z) {
+  FUp.X = X;
+  FUp.Y = Y;
+  FUp.Z = Z;
+  UpdateRotation();
+}
+
+void TMyImage3::SetUpV(TVector3 up) { SetUp(up.X, up.Y, up.Z); }
+
+void TMyImage3::SetTarget(double X, double Y, double Z) {
+  FTarget.X = X;
+  FTarget.Y = Y;
+  FTarget.Z = Z;
+  UpdateProjection();
+}
+
+void TMyImage3::SetEye(double X, double Y, double Z) {
+  FEye.X = X;
+  FEye.Y = Y;
+  FEye.Z = Z;
+  UpdateProjection();
+}
+
+void TMyImage3::SetEyeV(TVector3 eye) { SetEye(eye.X, eye.Y, eye.Z); }
+
+void TMyImage3::SetSpherical(double latitude, double longitude, double distance) {
+  const double k = distance * std::cos(latitude);
+  TVector3 eye;
+  eye.X = FTarget.X + k * std::cos(longitude);
+  eye.Y = FTarget.Y + k * std::sin(longitude);
+  eye.Z = FTarget.Z + distance * std::sin(latitude);
+  SetEyeV(eye);
+  SetDirection(eye.X, eye.Y, eye.Z);
+  const double phi = latitude + HalfPi;
+  TVector3 up;
+  up.X = std::cos(longitude) * std::cos(phi);
+  up.Y = std::sin(longitude) * std::cos(phi);
+  up.Z = std::sin(phi);
+  SetUpV(up);
+}
+
+void TMyImage3::SetParallel() { FParallel = true; }
+
+void TMyImage3::SetPerspective() { FParallel = false; }
+
+void TMyImage3::ToView(double X, double Y, double Z, double &x, double &y, double &z) const {
+  const double dx = X - FTarget.X;
+  const double dy = Y - FTarget.Y;
+  const double dz = Z - FTarget.Z;
+  x = FRot[0][0] * dx + FRot[0][1] * dy + FRot[0][2] * dz;
+  y = FRot[1][0] * dx + FRot[1][1] * dy + FRot[1][2] * dz;
+  z = FRot[2][0] * dx + FRot[2][1] * dy + FRot[2][2] * dz;
+}
+
+void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) const {
+  if (FParallel) {
+    const double dx = X - FTarget.X;
+    const double dy = Y - FTarget.Y;
+    const double dz = Z - FTarget.Z;
+    U = dx * FProj[0][0] + dy * FProj[1][0] + dz * FProj[2][0];
+    V = dx * FProj[0][1] + dy * FProj[1][1] + dz * FProj[2][1];
+    return;
+  }
+  double x = 0;
+  double y = 0;
+  double z = 0;
+  ToView(X, Y, Z, x, y, z);
+  const double ex = FEyeView.X;
+  const double ey = FEyeView.Y;
+  const double ez = FEyeView.Z;
+  const double k = ez - z;
+  if (k <= Epsilon) {
+    // At the eye's depth or beyond it: far out on the line from (ex, ey).
+    U = ex + (x - ex) * Huge;
+    V = ey + (y - ey) * Huge;
+  } else {
+    U = (ez * x - z * ex) / k;
+    V = (ez * y - z * ey) / k;
+  }
+}
+
+void TMyImage3::TurnAboutX(double c, double s) {
+  for (int j = 0; j < 3; ++j) {
+    const double r2 = FRot[1][j];
+    const double r3 = FRot[2][j];
+    FRot[1][j] = c * r2 - s * r3;
+    FRot[2][j] = s * r2 + c * r3;
+  }
+}
+
+void TMyImage3::TurnAboutY(double c, double s) {
+  for (int j = 0; j < 3; ++j) {
+    const double r3 = FRot[2][j];
+    const double r1 = FRot[0][j];
+    FRot[2][j] = c * r3 - s * r1;
+    FRot[0][j] = s * r3 + c * r1;
+  }
+}
+
+void TMyImage3::TurnAboutZ(double c, double s) {
+  for (int j = 0; j < 3; ++j) {
+    const double r1 = FRot[0][j];
+    const double r2 = FRot[1][j];
+    FRot[0][j] = c * r1 - s * r2;
+    FRot[1][j] = s * r1 + c * r2;
+  }
+}
+
+void TMyImage3::UpdateRotation() {
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) FRot[i][j] = UnitMatrix[i][j];
+  }
+  const double s1 = std::sqrt(FDir.Y * FDir.Y + FDir.Z * FDir.Z);
+  if (s1 > Epsilon) TurnAboutX(FDir.Z / s1, FDir.Y / s1);
+  TurnAboutY(s1, -FDir.X);
+  const double ux = FRot[0][0] * FUp.X + FRot[0][1] * FUp.Y + FRot[0][2] * FUp.Z;
+  const double uy = FRot[1][0] * FUp.X + FRot[1][1] * FUp.Y + FRot[1][2] * FUp.Z;
+  const double s2 = std::sqrt(ux * ux + uy * uy);
+  if (s2 > Epsilon) TurnAboutZ(uy / s2, ux / s2);
+  UpdateProjection();
+}
+
+void TMyImage3::UpdateProjection() {
+  double ex = 0;
+  double ey = 0;
+  double ez = 0;
+  ToView(FEye.X, FEye.Y, FEye.Z, ex, ey, ez);
+  FEyeView.X = ex;
+  FEyeView.Y = ey;
+  FEyeView.Z = ez;
+  double a = Huge;
+  double b = Huge;
+  if (!(std::fabs(ez) < Epsilon)) {
+    a = ex / ez;
+    b = ey / ez;
+  }
+  for (int j = 0; j < 3; ++j) {
+    FProj[j][0] = FRot[0][j] - a * FRot[2][j];
+    FProj[j][1] = FRot[1][j] - b * FRot[2][j];
+  }
+}

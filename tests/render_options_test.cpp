@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "tools/RenderOptions.h"
+
+namespace {
+
+QStringList Split(const char *line) {
+  return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+TEST(RenderOptions, DefaultsAreTheWindowsFirstPicture) {
+  const TParsedArguments parsed = ParseRenderArguments(Split("-o a.png"));
+  ASSERT_EQ(parsed.Kind, TParsedArguments::Render) << parsed.ErrorMessage.toStdString();
+  const TRenderOptions &options = parsed.Options;
+  EXPECT_EQ(options.Solid, 5);
+  EXPECT_EQ(options.Option, 3);
+  EXPECT_FALSE(options.BodyEdges);
+  EXPECT_TRUE(options.PaintCommon);
+  EXPECT_EQ(options.Latitude, -15);
+  EXPECT_EQ(options.Longitude, 75);
+  EXPECT_EQ(options.Size, QSize(681, 509));
+  EXPECT_EQ(options.Output, QStringLiteral("a.png"));
+}
+
+struct TGoodLine {
+  const char *Line;
+  TRenderOptions Expected;
+};
+
+TRenderOptions With(void (*change)(TRenderOptions &)) {
+  TRenderOptions options;
+  options.Output = QStringLiteral("a.png");
+  change(options);
+  return options;
+}
+
+class GoodLine : public testing::TestWithParam<TGoodLine> {};
+
+TEST_P(GoodLine, GivesTheseOptions) {
+  const TParsedArguments parsed = ParseRenderArguments(Split(GetParam().Line));
+  ASSERT_EQ(parsed.Kind, TParsedArguments::Render) << parsed.ErrorMessage.toStdString();
+  const TRenderOptions &got = parsed.Options;
+  const TRenderOptions &want = GetParam().Expected;
+  EXPECT_EQ(got.Solid, want.Solid);
+  EXPECT_EQ(got.Option, want.Option);
+  EXPECT_EQ(got.BodyEdges, want.BodyEdges);
+  EXPECT_EQ(got.PaintCommon, want.PaintCommon);
+  EXPECT_EQ(got.Latitude, want.Latitude);
+  EXPECT_EQ(got.Longitude, want.Longitude);
+  EXPECT_EQ(got.Size, want.Size);
+  EXPECT_EQ(got.Output, want.Output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodLine,
+    testing::Values(
+        TGoodLine{"--solid 1 -o a.png", With([](TRenderOptions &o) { o.Solid = 1; })},
+        TGoodLine{"--solid=4 -o a.png", With([](TRenderOptions &o) { o.Solid = 4; })},
+        TGoodLine{"--solid tetrahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 1; })},
+        TGoodLine{"--solid cube -o a.png", With([](TRenderOptions &o) { o.Solid = 2; })},
+        TGoodLine{"--solid Hexahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 2; })},
+        TGoodLine{"--solid octahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 3; })},
+        TGoodLine{"--solid dodecahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 4; })},
+        TGoodLine{"--solid icosahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 5; })},
+        TGoodLine{"--option 0 -o a.png", With([](TRenderOptions &o) { o.Option = 0; })},
+        TGoodLine{"--option body -o a.png", With([](TRenderOptions &o) { o.Option = 0; })},
+        TGoodLine{"--option dual -o a.png", With([](TRenderOptions &o) { o.Option = 1; })},
+        TGoodLine{"--option midpoint -o a.png", With([](TRenderOptions &o) { o.Option = 2; })},
+        TGoodLine{"--option=truncated -o a.png", With([](TRenderOptions &o) { o.Option = 3; })},
+        TGoodLine{"--body-edges -o a.png", With([](TRenderOptions &o) { o.BodyEdges = true; })},
+        TGoodLine{"--no-paint-common -o a.png",
+                  With([](TRenderOptions &o) { o.PaintCommon = false; })},
+        TGoodLine{"--latitude -90 --longitude -180 -o a.png", With([](TRenderOptions &o) {
+                    o.Latitude = -90;
+                    o.Longitude = -180;
+                  })},
+        TGoodLine{"--latitude=90 --longitude=+180 -o a.png", With([](TRenderOptions &o) {
+                    o.Latitude = 90;
+                    o.Longitude = 180;
+                  })},
+        TGoodLine{"--size 16x16 -o a.png", With([](TRenderOptions &o) {
+                    o.Size = {16, 16};
+                  })},
+        TGoodLine{"--size 4096x4096 -o a.png", With([](TRenderOptions &o) {
+                    o.Size = {4096, 4096};
+                  })},
+        TGoodLine{"--output=dir/b.PNG", With([](TRenderOptions &o) { o.Output = "dir/b.PNG"; })},
+        // The last of a repeated option counts.
+        TGoodLine{"--solid 1 --solid 3 -o b.png -o a.png",
+                  With([](TRenderOptions &o) { o.Solid = 3; })}));
+
+struct TBadLine {
+  const char *Line;
+  // A piece of the message that names the problem.
+  const char *Names;
+};
+
+class BadLine : public testing::TestWithParam<TBadLine> {};
+
+TEST_P(BadLine, IsRefusedWithOneLineNamingTheProblem) {
+  const TParsedArguments parsed = ParseRenderArguments(Split(GetParam().Line));
+  ASSERT_EQ(parsed.Kind, TParsedArguments::Error);
+  EXPECT_TRUE(parsed.ErrorMessage.contains(QString::fromUtf8(GetParam().Names)))
+      << parsed.ErrorMessage.toStdString();
+  EXPECT_FALSE(parsed.ErrorMessage.contains(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadLine,
+    testing::Values(TBadLine{"", "no output file"}, TBadLine{"--solid 3", "no output file"},
+                    TBadLine{"-o", "-o needs a value"}, TBadLine{"-o a.png --solid", "--solid"},
+                    TBadLine{"--solid 0 -o a.png", "'0'"}, TBadLine{"--solid 6 -o a.png", "1..5"},
+                    TBadLine{"--solid tetra -o a.png", "'tetra'"},
+                    TBadLine{"--solid 2.0 -o a.png", "'2.0'"},
+                    TBadLine{"--option 4 -o a.png", "0..3"},
+                    TBadLine{"--option cube -o a.png", "--option"},
+                    TBadLine{"--latitude 91 -o a.png", "-90..90"},
+                    TBadLine{"--latitude -91 -o a.png", "--latitude"},
+                    TBadLine{"--latitude 15.5 -o a.png", "not a whole number"},
+                    TBadLine{"--longitude 181 -o a.png", "-180..180"},
+                    TBadLine{"--longitude 99999999999 -o a.png", "-180..180"},
+                    TBadLine{"--longitude 0x10 -o a.png", "'0x10'"},
+                    TBadLine{"--size 15x100 -o a.png", "16..4096"},
+                    TBadLine{"--size 100x4097 -o a.png", "16..4096"},
+                    TBadLine{"--size 100 -o a.png", "WIDTHxHEIGHT"},
+                    TBadLine{"--size -100x100 -o a.png", "--size"},
+                    TBadLine{"--size 99999999999x100 -o a.png", "16..4096"},
+                    TBadLine{"-o a.jpg", "'a.jpg'"}, TBadLine{"-o .png", "'.png'"},
+                    TBadLine{"--output= ", "empty"}, TBadLine{"--bogus -o a.png", "'--bogus'"},
+                    TBadLine{"-x -o a.png", "'-x'"}, TBadLine{"a.png", "unexpected argument"},
+                    TBadLine{"--body-edges=yes -o a.png", "takes no value"}));
+
+TEST(RenderOptions, HelpWinsOverEveryOtherArgument) {
+  for (const char *line : {"--help", "-h", "--solid 9 --help", "--bogus -h"}) {
+    EXPECT_EQ(ParseRenderArguments(Split(line)).Kind, TParsedArguments::Help) << line;
+  }
+}
+
+TEST(RenderOptions, UsageNamesEveryOptionAndTheLatitudeSense) {
+  const QString usage = RenderUsage();
+  for (const char *option : {"--solid", "--option", "--body-edges", "--no-paint-common",
+                             "--latitude", "--longitude", "--size", "-o", "--help"}) {
+    EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
+  }
+  EXPECT_TRUE(usage.contains(QLatin1String("15 degrees above")));
+  EXPECT_FALSE(usage.contains(QLatin1Char('%'))) << "a placeholder was left unfilled";
+}
+
+}  // namespace

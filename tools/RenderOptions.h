@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What one run of vorlane-render draws and where it writes it. Every field
+// holds the value the matching control of the main window would hold.
+struct TRenderOptions {
+  // RadioGroupN.ItemIndex + 1: 1 tetrahedron .. 5 icosahedron.
+  int Solid = 5;
+  // RadioGroupOption.ItemIndex: 0 body, 1 dual, 2 midpoint, 3 truncated.
+  int Option = 3;
+  // CheckListBoxDraw item 0 ("本体の辺も描く"); option 0 checks it anyway.
+  bool BodyEdges = false;
+  // CheckListBoxDraw item 1 ("本体と共通の面を塗る"), checked when the window starts.
+  bool PaintCommon = true;
+  // TrackBarIdo.Position and TrackBarKdo.Position, whole degrees.
+  int Latitude = -15;
+  int Longitude = 75;
+  // The drawing surface, in pixels.
+  QSize Size{681, 509};
+  QString Output;
+};
+
+// The outcome of reading the command line: options to render, a request for
+// the usage text, or one line that names what is wrong.
+struct TParsedArguments {
+  enum TKind { Render, Help, Error };
+  TKind Kind = Error;
+  TRenderOptions Options;
+  QString ErrorMessage;
+};
+
+// The accepted ranges, shared by the parser and the usage text.
+constexpr int MinSolid = 1;
+constexpr int MaxSolid = 5;
+constexpr int MinOption = 0;
+constexpr int MaxOption = 3;
+constexpr int MinLatitude = -90;
+constexpr int MaxLatitude = 90;
+constexpr int MinLongitude = -180;
+constexpr int MaxLongitude = 180;
+constexpr int MinSurfaceSide = 16;
+constexpr int MaxSurfaceSide = 4096;
+
+// Reads the arguments that follow the program name. Touches no file.
+TParsedArguments ParseRenderArguments(const QStringList &arguments);
+
+// The text that --help prints.
+QString RenderUsage();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "tools/RenderOptions.h"
+
+class TFormMain;
+
+// The main window's fixed parts around the drawing surface: the surface
+// fills the image panel less its bevel, the latitude panel on its left and
+// the longitude panel along its bottom; the right column holds the controls.
+constexpr int RightColumnWidth = 185;
+constexpr int LatitudePanelWidth = 41;
+constexpr int LongitudePanelHeight = 41;
+constexpr int ImagePanelBevel = 1;
+
+// The client area that gives the window a drawing surface of the given size.
+QSize ClientSizeForSurface(QSize surface);
+
+// The surface's bitmap as 24-bit RGB, or, when no picture came out, a line
+// that says why.
+struct TRenderedView {
+  QImage Picture;
+  QString ErrorMessage;
+};
+
+// Draws the view state of options with the viewer's own window: sizes form's
+// client area, shows it, has it create its surface, puts every control into
+// the requested state through the handler the control's event calls, and
+// takes the surface's bitmap. form must not have created its surface yet.
+TRenderedView RenderView(TFormMain &form, const TRenderOptions &options);
