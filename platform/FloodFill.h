@@ -17,11 +17,14 @@ class TFloodFill {
             TBrushStyle brushStyle);
 
  private:
-  struct TSeed {
-    int X;
+  // A run of region pixels of one row, already marked and painted, whose
+  // neighbouring rows are still to be searched.
+  struct TSpan {
+    int Left;
+    int Right;
     int Y;
   };
-  std::vector<TSeed> FStack;
+  std::vector<TSpan> FStack;
   std::vector<std::uint8_t> FMarks;  // visited when equal to FGeneration
   std::uint8_t FGeneration = 0;
 };

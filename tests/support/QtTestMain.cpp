@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include "platform/Application.h"
 
-// Widgets need an application object before the first test builds one.
+// Widgets need an application object before the first test builds one. The
+// tests draw offscreen unless told otherwise, also when CTest lists them.
 int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   TApplication application(argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,183 @@
+#include "app/VorlaneU.h"
+
+#include <QRadioButton>
+#include <QRect>
+#include <initializer_list>
+
+#include "platform/Align.h"
+#include "platform/Button.h"
+#include "platform/CheckListBox.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/RadioGroup.h"
+#include "platform/Timer.h"
+#include "platform/TrackBar.h"
+
+TFormMain *FormMain = nullptr;
+
+namespace {
+
+// The window's stored settings, in pixels at 96 pixels per inch.
+constexpr int ClientWidth = 909;
+constexpr int ClientHeight = 552;
+constexpr int FormFontHeight = 12;
+constexpr int PanelMainFontHeight = 15;
+constexpr int CheckListFontHeight = 16;
+constexpr int CheckListItemHeight = 16;
+constexpr int LatitudeFontHeight = 12;
+constexpr int CreateTimerInterval = 1;  // milliseconds: tick as soon as the loop runs
+
+constexpr int SolidItemIndex = 4;   // the icosahedron
+constexpr int OptionItemIndex = 3;  // the truncated figure
+constexpr int LongitudeMin = -180;
+constexpr int LongitudeMax = 180;
+constexpr int LongitudePosition = 75;
+constexpr int LatitudeMin = -90;
+constexpr int LatitudeMax = 90;
+constexpr int LatitudePosition = -15;
+constexpr int TickFrequency = 15;
+constexpr int BarPageSize = 3;
+
+// Gives a control its stored bounds, then its alignment, which lays out its
+// parent's aligned children again at once.
+void Place(QWidget *control, const QRect &bounds, TAlign align = alNone) {
+  control->setGeometry(bounds);
+  if (align != alNone) SetAlign(control, align);
+}
+
+void SetupTrackBar(TTrackBar *bar, TTrackBarOrientation orientation, int min, int max,
+                   int position) {
+  bar->SetOrientation(orientation);
+  bar->SetRange(min, max);
+  bar->SetPosition(position);
+  bar->SetFrequency(TickFrequency);
+  bar->SetPageSize(BarPageSize);
+}
+
+// Chains the controls that Tab visits, in this order.
+void SetTabOrder(std::initializer_list<QWidget *> controls) {
+  QWidget *previous = nullptr;
+  for (QWidget *control : controls) {
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+}  // namespace
+
+TFormMain::TFormMain() {
+  SetCaption(QStringLiteral("正多面体"));
+  SetClientSize(ClientWidth, ClientHeight);
+  SetColor(clBtnFace);
+  setFont(TFonts::Japanese(FormFontHeight));
+  CreateComponents();
+  BindEvents();
+  FormCreate(this);
+}
+
+// Every control with its stored settings, parents before children, each kind
+// of alignment in the order the controls are laid out.
+void TFormMain::CreateComponents() {
+  PanelMain = new TPanel(this);
+  PanelMain->setFont(TFonts::Japanese(PanelMainFontHeight));
+  Place(PanelMain, {724, 0, 185, 552}, alRight);
+
+  PanelBottom = new TPanel(PanelMain);
+  PanelBottom->SetBevelOuter(bvNone);
+  Place(PanelBottom, {1, 295, 183, 256}, alBottom);
+
+  ButtonClose = new TButton(PanelBottom);
+  ButtonClose->SetCaption(QStringLiteral("終了"));
+  Place(ButtonClose, {56, 216, 65, 25});
+
+  TimerCreate = new TTimer(this);
+  TimerCreate->SetInterval(CreateTimerInterval);
+
+  RadioGroupN = new TRadioGroup(PanelMain);
+  RadioGroupN->SetCaption(QStringLiteral("面の数"));
+  RadioGroupN->SetItems({QStringLiteral("正四面体"), QStringLiteral("正六面体"),
+                         QStringLiteral("正八面体"), QStringLiteral("正十二面体"),
+                         QStringLiteral("正二十面体")});
+  RadioGroupN->SetItemIndex(SolidItemIndex);
+  Place(RadioGroupN, {1, 1, 183, 116}, alTop);
+
+  RadioGroupOption = new TRadioGroup(PanelMain);
+  RadioGroupOption->SetCaption(QStringLiteral("オプション"));
+  RadioGroupOption->SetItems({QStringLiteral("本体のみ"), QStringLiteral("双対多面体"),
+                              QStringLiteral("準正多面体（中点）"),
+                              QStringLiteral("準正多面体（切頭)")});
+  RadioGroupOption->SetItemIndex(OptionItemIndex);
+  Place(RadioGroupOption, {1, 117, 183, 96}, alTop);
+
+  PanelOption2 = new TPanel(PanelMain);
+  Place(PanelOption2, {1, 213, 183, 72}, alTop);
+
+  LabelOptio2 = new TLabel(PanelOption2);
+  LabelOptio2->SetCaption(QStringLiteral("準正多面体のとき"));
+  LabelOptio2->SetLayout(tlCenter);
+  Place(LabelOptio2, {1, 1, 181, 24}, alTop);
+
+  CheckListBoxDraw = new TCheckListBox(PanelOption2);
+  CheckListBoxDraw->setFont(TFonts::Japanese(CheckListFontHeight));
+  CheckListBoxDraw->setFrameShape(QFrame::NoFrame);
+  CheckListBoxDraw->viewport()->setBackgroundRole(QPalette::Window);
+  CheckListBoxDraw->SetItemHeight(CheckListItemHeight);
+  CheckListBoxDraw->SetItems(
+      {QStringLiteral("本体の辺も描く"), QStringLiteral("本体と共通の面を塗る")});
+  Place(CheckListBoxDraw, {1, 28, 181, 43}, alBottom);
+
+  PanelImage = new TPanel(this);
+  Place(PanelImage, {0, 0, 724, 552}, alClient);
+
+  PanelKdo = new TPanel(PanelImage);
+  PanelKdo->SetCaption(QStringLiteral("　　経度"));
+  PanelKdo->SetAlignment(taLeftJustify);
+  Place(PanelKdo, {1, 510, 722, 41}, alBottom);
+
+  LabelKdo = new TLabel(PanelKdo);
+  LabelKdo->SetCaption(QStringLiteral("経度"));
+  LabelKdo->SetAlignment(taCenter);
+  LabelKdo->SetLayout(tlCenter);
+  Place(LabelKdo, {1, 1, 59, 39}, alLeft);
+
+  TrackBarKdo = new TTrackBar(PanelKdo);
+  SetupTrackBar(TrackBarKdo, trHorizontal, LongitudeMin, LongitudeMax, LongitudePosition);
+  Place(TrackBarKdo, {60, 1, 661, 39}, alClient);
+
+  PanelIdo = new TPanel(PanelImage);
+  PanelIdo->SetCaption(QStringLiteral("PanelIdo"));
+  Place(PanelIdo, {1, 1, 41, 509}, alLeft);
+
+  LabelIdo = new TLabel(PanelIdo);
+  LabelIdo->setFont(TFonts::Japanese(LatitudeFontHeight));
+  LabelIdo->SetVerticalWriting(true);
+  LabelIdo->SetCaption(QStringLiteral("緯度"));
+  LabelIdo->SetAlignment(taCenter);
+  LabelIdo->SetLayout(tlCenter);
+  Place(LabelIdo, {1, 1, 39, 33}, alTop);
+
+  TrackBarIdo = new TTrackBar(PanelIdo);
+  SetupTrackBar(TrackBarIdo, trVertical, LatitudeMin, LatitudeMax, LatitudePosition);
+  Place(TrackBarIdo, {1, 34, 39, 474}, alClient);
+
+  // A radio group is one stop: Tab enters it at its chosen item.
+  SetTabOrder({ButtonClose, RadioGroupN->Button(0), RadioGroupN->Button(1), RadioGroupN->Button(2),
+               RadioGroupN->Button(3), RadioGroupN->Button(4), RadioGroupOption->Button(0),
+               RadioGroupOption->Button(1), RadioGroupOption->Button(2),
+               RadioGroupOption->Button(3), CheckListBoxDraw, TrackBarKdo, TrackBarIdo});
+}
+
+// The one place where the controls' events meet the handlers; the surface's
+// mouse events are bound when the surface is made.
+void TFormMain::BindEvents() {
+  connect(ButtonClose, &TButton::Click, this, [this] { ButtonCloseClick(ButtonClose); });
+  connect(TimerCreate, &TTimer::Timer, this, [this] { TimerCreateTimer(TimerCreate); });
+  connect(RadioGroupN, &TRadioGroup::Click, this, [this] { RadioGroupNClick(RadioGroupN); });
+  connect(RadioGroupOption, &TRadioGroup::Click, this,
+          [this] { CheckListBoxDrawClick(RadioGroupOption); });
+  connect(CheckListBoxDraw, &TCheckListBox::Click, this,
+          [this] { CheckListBoxDrawClick(CheckListBoxDraw); });
+  connect(TrackBarIdo, &TTrackBar::Change, this, [this] { TrackBarIdoChange(TrackBarIdo); });
+  connect(TrackBarKdo, &TTrackBar::Change, this, [this] { TrackBarIdoChange(TrackBarKdo); });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSlider>
+#include <cstdint>
+
+enum TTrackBarOrientation : std::uint8_t { trHorizontal, trVertical };
+
+// A slider over a range of whole numbers. The vertical bar has its minimum at
+// the top. Keys move it as on the desktop's own track bars: Left and Up one
+// line toward the minimum, Right and Down one line toward the maximum, Page Up
+// and Page Down one page, Home and End to the ends. Ticks stand every
+// Frequency steps from the minimum, above a horizontal bar and left of a
+// vertical one.
+class TTrackBar : public QSlider {
+  Q_OBJECT
+
+ public:
+  explicit TTrackBar(QWidget *parent);
+
+  TTrackBarOrientation Orientation() const;
+  void SetOrientation(TTrackBarOrientation orientation);
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
+  void SetRange(int min, int max) { setRange(min, max); }
+  int Position() const { return value(); }
+  void SetPosition(int position) { setValue(position); }
+  int Frequency() const { return tickInterval(); }
+  void SetFrequency(int frequency) { setTickInterval(frequency); }
+  int PageSize() const { return pageStep(); }
+  void SetPageSize(int size) { setPageStep(size); }
+  int LineSize() const { return singleStep(); }
+  void SetLineSize(int size) { setSingleStep(size); }
+
+ signals:
+  // Every change of the position, also each step while the thumb is dragged.
+  void Change();
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  static constexpr int DefaultPageSize = 2;
+  static constexpr int DefaultFrequency = 1;
+};

@@ -1,0 +1,271 @@
+// Flood fills of the canvas: border and surface fills, hatches, large areas.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+
+#include "platform/Canvas.h"
+#include "platform/FloodFill.h"
+
+namespace {
+
+QImage Bitmap(int width, int height, QColor color = Qt::white) {
+  QImage bitmap(width, height, QImage::Format_RGB32);
+  bitmap.fill(color);
+  return bitmap;
+}
+
+// Draws the closed outline of the rectangle with the canvas's pen.
+void Outline(TCanvas &canvas, int left, int top, int right, int bottom) {
+  canvas.MoveTo(left, top);
+  canvas.LineTo(right, top);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(left, bottom);
+  canvas.LineTo(left, top);
+}
+
+// Checks every pixel against expected(x, y).
+void ExpectPixels(const TCanvas &canvas, int width, int height,
+                  const std::function<TColor(int, int)> &expected) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      ASSERT_EQ(canvas.Pixel(x, y), expected(x, y)) << "at " << x << ", " << y;
+    }
+  }
+}
+
+bool OnOutline(int x, int y, int left, int top, int right, int bottom) {
+  const bool inX = x >= left && x <= right;
+  const bool inY = y >= top && y <= bottom;
+  return (inX && (y == top || y == bottom)) || (inY && (x == left || x == right));
+}
+
+TEST(FloodFill, BorderFillStopsAtTheBlueOutline) {
+  QImage bitmap = Bitmap(40, 30);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clBlue);
+  Outline(canvas, 5, 4, 30, 20);
+  canvas.SetBrushColor(clYellow);
+  canvas.FloodFill(12, 10, canvas.PenColor(), fsBorder);
+  ExpectPixels(canvas, 40, 30, [](int x, int y) {
+    if (OnOutline(x, y, 5, 4, 30, 20)) return clBlue;
+    return x > 5 && x < 30 && y > 4 && y < 20 ? clYellow : clWhite;
+  });
+}
+
+TEST(FloodFill, BorderFillSpreadsPastBlueWhenTheBorderIsRed) {
+  QImage bitmap = Bitmap(40, 30);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clBlue);
+  Outline(canvas, 5, 4, 30, 20);
+  canvas.SetPenColor(clRed);
+  canvas.SetBrushColor(clYellow);
+  canvas.FloodFill(12, 10, canvas.PenColor(), fsBorder);
+  // No red anywhere: everything is filled, the blue outline included.
+  ExpectPixels(canvas, 40, 30, [](int, int) { return clYellow; });
+}
+
+TEST(FloodFill, BorderFillIsFourConnected) {
+  // A thin diagonal line is 8-connected; a 4-connected fill cannot cross it.
+  QImage bitmap = Bitmap(20, 20);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clRed);
+  canvas.MoveTo(0, 19);
+  canvas.LineTo(20, -1);  // the anti-diagonal x + y = 19
+  canvas.SetBrushColor(clGreen);
+  canvas.FloodFill(2, 2, clRed, fsBorder);
+  ExpectPixels(canvas, 20, 20, [](int x, int y) {
+    if (x + y == 19) return clRed;
+    return x + y < 19 ? clGreen : clWhite;
+  });
+}
+
+TEST(FloodFill, SurfaceFillPaintsTheConnectedAreaOfTheColour) {
+  QImage bitmap = Bitmap(30, 20);
+  TCanvas canvas(bitmap, nullptr);
+  // Two white areas split by a black column, plus a white pocket inside a
+  // black frame in the left area.
+  canvas.SetPenColor(clBlack);
+  canvas.MoveTo(15, 0);
+  canvas.LineTo(15, 20);
+  Outline(canvas, 2, 2, 8, 8);
+  canvas.SetBrushColor(clAqua);
+  canvas.FloodFill(12, 15, clWhite, fsSurface);
+  ExpectPixels(canvas, 30, 20, [](int x, int y) {
+    if (x == 15 || OnOutline(x, y, 2, 2, 8, 8)) return clBlack;
+    if (x > 15) return clWhite;
+    if (x > 2 && x < 8 && y > 2 && y < 8) return clWhite;
+    return clAqua;
+  });
+}
+
+TEST(FloodFill, ColoursAreComparedAsPlainRgb) {
+  QImage bitmap = Bitmap(10, 10);
+  // A pixel whose alpha byte is not opaque but whose RGB is blue still borders.
+  reinterpret_cast<std::uint32_t *>(bitmap.scanLine(5))[5] = 0x000000FFu;
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetBrushColor(clRed);
+  canvas.FloodFill(5, 5, clBlue, fsSurface);
+  EXPECT_EQ(canvas.Pixel(5, 5), clRed);
+  EXPECT_EQ(canvas.Pixel(4, 5), clWhite);
+}
+
+// A face's hatch: a red "/" hatch inside a red outline, with pmMerge set
+// (which must not act on the fill) over a picture that already has lines of
+// another colour inside the outline.
+TEST(FloodFill, HatchPaintsItsLinesAnchoredAtTheOriginAndLeavesTheGaps) {
+  QImage bitmap = Bitmap(50, 40, QColor(0xCC, 0xFF, 0xFF));
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clBlue);
+  canvas.MoveTo(10, 20);
+  canvas.LineTo(41, 20);  // a blue line across the inside
+  canvas.SetPenColor(clRed);
+  Outline(canvas, 5, 6, 40, 33);
+  canvas.SetBrushColor(clRed);
+  canvas.SetBrushStyle(bsBDiagonal);
+  canvas.SetPenMode(pmMerge);
+  canvas.FloodFill(20, 12, canvas.PenColor(), fsBorder);
+  const TColor background = 0x00FFFFCC;
+  ExpectPixels(canvas, 50, 40, [background](int x, int y) {
+    if (OnOutline(x, y, 5, 6, 40, 33)) return clRed;
+    const bool inside = x > 5 && x < 40 && y > 6 && y < 33;
+    if (inside && (x + y) % 8 == 0) return clRed;
+    if (y == 20 && x >= 10 && x < 41) return clBlue;
+    return background;
+  });
+  // The hatch rises from left to right: the pixel right of a hatch pixel,
+  // one row up, is also hatched.
+  EXPECT_EQ(canvas.Pixel(14, 18), clRed);
+  EXPECT_EQ(canvas.Pixel(15, 17), clRed);
+  EXPECT_EQ(canvas.Pixel(15, 19), background);
+}
+
+// The region is judged on the bitmap before the fill: a solid brush of the
+// border colour still fills the whole region.
+TEST(FloodFill, BrushOfTheBorderColourStillFillsTheWholeRegion) {
+  QImage bitmap = Bitmap(30, 30);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clRed);
+  Outline(canvas, 3, 3, 25, 25);
+  canvas.SetBrushColor(clRed);
+  canvas.FloodFill(10, 10, clRed, fsBorder);
+  ExpectPixels(canvas, 30, 30, [](int x, int y) {
+    return x >= 3 && x <= 25 && y >= 3 && y <= 25 ? clRed : clWhite;
+  });
+}
+
+TEST(FloodFill, SurfaceFillWithItsOwnColourEnds) {
+  QImage bitmap = Bitmap(30, 30);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetBrushColor(clWhite);
+  canvas.FloodFill(10, 10, clWhite, fsSurface);
+  EXPECT_EQ(bitmap, Bitmap(30, 30));
+}
+
+struct TNoFillCase {
+  const char *Name;
+  int X;
+  int Y;
+  TColor Color;
+  TFillStyle Style;
+  TBrushStyle Brush;
+};
+
+class FillThatCannotStart : public testing::TestWithParam<TNoFillCase> {};
+
+TEST_P(FillThatCannotStart, ChangesNothing) {
+  const TNoFillCase &param = GetParam();
+  QImage bitmap = Bitmap(20, 20);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clBlue);
+  Outline(canvas, 2, 2, 15, 15);
+  const QImage before = bitmap.copy();
+  canvas.SetBrushColor(clRed);
+  canvas.SetBrushStyle(param.Brush);
+  canvas.FloodFill(param.X, param.Y, param.Color, param.Style);
+  EXPECT_EQ(bitmap, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, FillThatCannotStart,
+    testing::Values(TNoFillCase{"SeedLeft", -1, 5, clBlue, fsBorder, bsSolid},
+                    TNoFillCase{"SeedBelow", 5, 20, clBlue, fsBorder, bsSolid},
+                    TNoFillCase{"SeedFarAway", -2000000000, 2000000000, clWhite, fsSurface,
+                                bsSolid},
+                    TNoFillCase{"SeedOnTheBorderColour", 2, 5, clBlue, fsBorder, bsSolid},
+                    TNoFillCase{"SeedNotOfTheSurfaceColour", 5, 5, clGreen, fsSurface, bsSolid},
+                    TNoFillCase{"ClearBrush", 5, 5, clBlue, fsBorder, bsClear}),
+    [](const testing::TestParamInfo<TNoFillCase> &info) { return std::string(info.param.Name); });
+
+// The visited marks are reused by generation; more than 255 fills wrap the
+// generation counter and must still fill correctly.
+TEST(FloodFill, ManyFillsInARow) {
+  QImage bitmap = Bitmap(16, 12);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clBlack);
+  canvas.MoveTo(8, 0);
+  canvas.LineTo(8, 12);
+  for (int round = 0; round < 600; ++round) {
+    const TColor from = round % 2 == 0 ? clWhite : clLime;
+    const TColor to = round % 2 == 0 ? clLime : clWhite;
+    canvas.SetBrushColor(to);
+    canvas.FloodFill(2, 3, from, fsSurface);
+    ASSERT_EQ(canvas.Pixel(0, 0), to) << "round " << round;
+    ASSERT_EQ(canvas.Pixel(7, 11), to) << "round " << round;
+    ASSERT_EQ(canvas.Pixel(8, 5), clBlack);
+    ASSERT_EQ(canvas.Pixel(9, 5), clWhite) << "round " << round;
+  }
+}
+
+TEST(FloodFill, OneFillerServesBitmapsOfDifferentSizes) {
+  TFloodFill fill;
+  QImage wide = Bitmap(30, 5);
+  QImage tall = Bitmap(5, 30);
+  fill.Fill(wide, 1, 1, clWhite, fsSurface, clRed, bsSolid);
+  fill.Fill(tall, 1, 1, clWhite, fsSurface, clBlue, bsSolid);
+  EXPECT_EQ(wide, Bitmap(30, 5, Qt::red));
+  EXPECT_EQ(tall, Bitmap(5, 30, Qt::blue));
+}
+
+// A border fill of a large empty bitmap runs on the explicit work stack and
+// never deepens the call stack.
+TEST(FloodFill, BorderFillOfAnEmpty4000By4000Bitmap) {
+  QImage bitmap = Bitmap(4000, 4000);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetBrushColor(clNavy);
+  canvas.FloodFill(1234, 3210, clRed, fsBorder);
+  EXPECT_EQ(bitmap, Bitmap(4000, 4000, QColor(0, 0, 0x80)));
+}
+
+// A comb of walls makes one long winding region: every span leads to the next.
+TEST(FloodFill, WindingRegion) {
+  constexpr int Size = 1000;
+  QImage bitmap = Bitmap(Size, Size);
+  TCanvas canvas(bitmap, nullptr);
+  canvas.SetPenColor(clBlack);
+  for (int x = 2; x < Size; x += 2) {
+    // Walls alternate between hanging from the top and standing on the bottom.
+    if (x % 4 == 2) {
+      canvas.MoveTo(x, 0);
+      canvas.LineTo(x, Size - 1);
+    } else {
+      canvas.MoveTo(x, 1);
+      canvas.LineTo(x, Size);
+    }
+  }
+  canvas.SetBrushColor(clYellow);
+  canvas.FloodFill(0, 0, clBlack, fsBorder);
+  int yellow = 0;
+  int black = 0;
+  for (int y = 0; y < Size; ++y) {
+    for (int x = 0; x < Size; ++x) {
+      const TColor color = canvas.Pixel(x, y);
+      yellow += color == clYellow;
+      black += color == clBlack;
+    }
+  }
+  EXPECT_EQ(yellow + black, Size * Size);
+}
+
+}  // namespace
