@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr int InitialScale = 60;     // pixels per unit
+constexpr int InitialFontSize = 12;  // points
+
 // Rounds a pixel coordinate to the nearest integer, an exact half to the even
 // neighbour. A value that is not finite or lies beyond the 64-bit integer
 // range fails at the rounding (EInvalidOp); one beyond the 32-bit range fails
@@ -32,22 +35,34 @@ TMyImage2::TMyImage2(QWidget *owner) : TImage(owner) {
   // The base constructor has made the owner the parent.
   SetAlign(this, alClient);
   SetOrigin(width() / 2, height() / 2);
-  SetScale(60);
-  SetFontSize(12);  // first use of the canvas: the bitmap takes the aligned size
+  SetScale(InitialScale);
+  SetFontSize(InitialFontSize);  // first use of the canvas: the bitmap takes the aligned size
   InitMatrix();
 }
 
-void TMyImage2::SetPenColor(TColor value) { Canvas().SetPenColor(value); }
+void TMyImage2::SetPenColor(TColor value) {
+  Canvas().SetPenColor(value);
+}
 
-void TMyImage2::SetPenMode(TPenMode value) { Canvas().SetPenMode(value); }
+void TMyImage2::SetPenMode(TPenMode value) {
+  Canvas().SetPenMode(value);
+}
 
-void TMyImage2::SetPenWidth(int value) { Canvas().SetPenWidth(value); }
+void TMyImage2::SetPenWidth(int value) {
+  Canvas().SetPenWidth(value);
+}
 
-void TMyImage2::SetBrushColor(TColor value) { Canvas().SetBrushColor(value); }
+void TMyImage2::SetBrushColor(TColor value) {
+  Canvas().SetBrushColor(value);
+}
 
-void TMyImage2::SetBrushStyle(TBrushStyle value) { Canvas().SetBrushStyle(value); }
+void TMyImage2::SetBrushStyle(TBrushStyle value) {
+  Canvas().SetBrushStyle(value);
+}
 
-void TMyImage2::SetFontSize(int value) { Canvas().SetFontSize(value); }
+void TMyImage2::SetFontSize(int value) {
+  Canvas().SetFontSize(value);
+}
 
 void TMyImage2::FillWith(TColor color) {
   TCanvas &canvas = Canvas();
@@ -62,16 +77,22 @@ void TMyImage2::FillWith(TColor color) {
   canvas.SetBrushStyle(savedStyle);
 }
 
-void TMyImage2::Clear() { FillWith(clWhite); }
+void TMyImage2::Clear() {
+  FillWith(clWhite);
+}
 
 void TMyImage2::SetOrigin(int x, int y) {
   FOrigin.X = x;
   FOrigin.Y = y;
 }
 
-void TMyImage2::SetScale(int value) { FScale = value; }
+void TMyImage2::SetScale(int value) {
+  FScale = value;
+}
 
-void TMyImage2::InitMatrix() { ResetMatrix(); }
+void TMyImage2::InitMatrix() {
+  ResetMatrix();
+}
 
 void TMyImage2::ResetMatrix() {
   for (int i = 0; i < 2; ++i) {

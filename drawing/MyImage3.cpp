@@ -14,7 +14,9 @@ constexpr double UnitMatrix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 }  // namespace
 
-TMyImage3::TMyImage3(QWidget *owner) : TMyImage2(owner) { InitView(); }
+TMyImage3::TMyImage3(QWidget *owner) : TMyImage2(owner) {
+  InitView();
+}
 
 void TMyImage3::InitView() {
   SetDirection(0, 0, 1);
@@ -26,8 +28,9 @@ void TMyImage3::InitView() {
 
 void TMyImage3::SetDirection(double X, double Y, double Z) {
   const double length = std::sqrt(X * X + Y * Y + Z * Z);
-  // A zero vector is outside the contract: the direction is then kept.
-  if (length > 0 && std::isfinite(length)) {
+  // A zero vector names no direction: keep the current one rather than fill
+  // the camera with NaNs.
+  if (length > 0) {
     FDir.X = X / length;
     FDir.Y = Y / length;
     FDir.Z = Z / length;
@@ -42,7 +45,9 @@ void TMyImage3::SetUp(double X, double Y, double Z) {
   UpdateRotation();
 }
 
-void TMyImage3::SetUpV(TVector3 up) { SetUp(up.X, up.Y, up.Z); }
+void TMyImage3::SetUpV(TVector3 up) {
+  SetUp(up.X, up.Y, up.Z);
+}
 
 void TMyImage3::SetTarget(double X, double Y, double Z) {
   FTarget.X = X;
@@ -58,7 +63,9 @@ void TMyImage3::SetEye(double X, double Y, double Z) {
   UpdateProjection();
 }
 
-void TMyImage3::SetEyeV(TVector3 eye) { SetEye(eye.X, eye.Y, eye.Z); }
+void TMyImage3::SetEyeV(TVector3 eye) {
+  SetEye(eye.X, eye.Y, eye.Z);
+}
 
 void TMyImage3::SetSpherical(double latitude, double longitude, double distance) {
   const double k = distance * std::cos(latitude);
@@ -76,9 +83,13 @@ void TMyImage3::SetSpherical(double latitude, double longitude, double distance)
   SetUpV(up);
 }
 
-void TMyImage3::SetParallel() { FParallel = true; }
+void TMyImage3::SetParallel() {
+  FParallel = true;
+}
 
-void TMyImage3::SetPerspective() { FParallel = false; }
+void TMyImage3::SetPerspective() {
+  FParallel = false;
+}
 
 void TMyImage3::ToView(double X, double Y, double Z, double &x, double &y, double &z) const {
   const double dx = X - FTarget.X;

@@ -26,7 +26,9 @@ TVector3 TMyImage3::DividePoint(TVector3 A, TVector3 B, double M, double N) {
                     (N * A.Z + M * B.Z) / sum);
 }
 
-TVector3 TMyImage3::MidPoint(TVector3 A, TVector3 B) { return DividePoint(A, B, 1, 1); }
+TVector3 TMyImage3::MidPoint(TVector3 A, TVector3 B) {
+  return DividePoint(A, B, 1, 1);
+}
 
 double TMyImage3::Distance(TVector3 A, TVector3 B) {
   const double dx = A.X - B.X;
@@ -46,8 +48,8 @@ TVector3 TMyImage3::FaceNormal(TVector3 A, TVector3 B, TVector3 C, TVector3 D) {
 }
 
 bool TMyImage3::FacesEye(TVector3 N) const {
-  const double s = (FEye.X - FTarget.X) * N.X + (FEye.Y - FTarget.Y) * N.Y +
-                   (FEye.Z - FTarget.Z) * N.Z;
+  const double s =
+      (FEye.X - FTarget.X) * N.X + (FEye.Y - FTarget.Y) * N.Y + (FEye.Z - FTarget.Z) * N.Z;
   return s >= 0;
 }
 

@@ -106,7 +106,7 @@ struct WorkedExample {
 
 TEST_F(PlanePlotter, WorkedExampleTable) {
   const WorkedExample table[] = {
-      {false, 0, 0, 200, 150},  {false, 1, 0.5, 260, 120}, {false, 0, 1, 200, 90},
+      {false, 0, 0, 200, 150},     {false, 1, 0.5, 260, 120}, {false, 0, 1, 200, 90},
       {false, -1.5, -1, 110, 210}, {true, 1, 0.5, 230, 90},
   };
   for (const WorkedExample &row : table) {
@@ -397,7 +397,7 @@ TEST_F(PlanePlotter, SeedOutsideTheBitmapChangesNothing) {
   Outline(-1, -1, 1, 1);
   image->SetBrushColor(clRed);
   const QImage before = image->Bitmap().copy();
-  image->FloodFill2(10, 0, fsSurface);     // px = 800
+  image->FloodFill2(10, 0, fsSurface);  // px = 800
   image->FloodFill2(10, 0, fsBorder);
   image->FloodFill2(0, -3, fsBorder);      // py = 330
   image->FloodFill2(-3.35, 0, fsSurface);  // px = -1

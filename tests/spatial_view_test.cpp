@@ -219,6 +219,18 @@ TEST_F(SpatialView, SetDirectionNormalises) {
   ExpectRotationProper();
 }
 
+TEST_F(SpatialView, ZeroDirectionKeepsTheDirection) {
+  image->SetSpherical(0.4, -2.1, 10);
+  const TVector3 dir = image->Dir();
+  image->SetDirection(0, 0, 0);
+  EXPECT_EQ(image->Dir(), dir);
+  ExpectRotationProper();
+  double u = 0;
+  double v = 0;
+  image->Project(1, 2, 3, u, v);
+  EXPECT_TRUE(std::isfinite(u) && std::isfinite(v));
+}
+
 TEST_F(SpatialView, EyeInTheViewPlaneGivesHugeCoefficients) {
   image->SetEye(1, 0, 0);
   EXPECT_EQ(image->EyeView(), (TVector3{1, 0, 0}));
