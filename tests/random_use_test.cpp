@@ -96,6 +96,10 @@ class TRandomUser {
       case 3: {
         const int item = Pick(ListItems);
         Log("box of list item " + std::to_string(item));
+        // Clearing item 0 under "本体のみ": the handler must check it again.
+        if (item == viewer_session::BodyEdgesItem &&
+            FForm.RadioGroupOption->ItemIndex() == BodyOnlyOption)
+          ++FBodyEdgesClearedUnderBodyOnly;
         user_actions::ClickListItemBox(*FForm.CheckListBoxDraw, item);
         break;
       }
@@ -125,6 +129,8 @@ class TRandomUser {
     }
   }
 
+  int BodyEdgesClearedUnderBodyOnly() const { return FBodyEdgesClearedUnderBodyOnly; }
+
   std::string Recent() const {
     std::ostringstream text;
     for (const std::string &action : FRecent) text << "\n  " << action;
@@ -148,6 +154,7 @@ class TRandomUser {
   TFormMain &FForm;
   std::mt19937_64 &FRandom;
   std::deque<std::string> FRecent;
+  int FBodyEdgesClearedUnderBodyOnly = 0;
 };
 
 // The view state follows the controls: the handlers' table of FMode, item 0
@@ -289,7 +296,10 @@ TEST_F(RandomUse, ThousandsOfActionsKeepStateAndPictureInStep) {
                                  << ", the last ones:" << user.Recent();
     }
   }
-  if (actions >= MinActionsForCoverage) coverage.ExpectEverythingReached();
+  if (actions >= MinActionsForCoverage) {
+    coverage.ExpectEverythingReached();
+    EXPECT_GT(user.BodyEdgesClearedUnderBodyOnly(), 0);
+  }
 }
 
 }  // namespace
