@@ -5,8 +5,10 @@
 // the picture must equal, pixel for pixel, the one a fresh window draws for
 // the same state, so nothing carries over from one picture to the next.
 //
-// The run is reproducible from its seed, which every failure reports; set
-// VORLANE_SEED to replay one, and VORLANE_ACTIONS to change the length.
+// The run is reproducible from its seed, which every failure reports. The
+// suite uses a fixed seed so that every build sees the same actions; set
+// VORLANE_SEED to replay another, VORLANE_SEED=random to explore new ground,
+// and VORLANE_ACTIONS to change the length.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "drawing/MyImage.h"
 #include "support/UserActions.h"
@@ -57,9 +60,13 @@ constexpr std::array<Qt::Key, 8> BarKeys = {Qt::Key_Left, Qt::Key_Right,  Qt::Ke
                                             Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                                             Qt::Key_Home, Qt::Key_End};
 
+constexpr std::uint64_t SuiteSeed = 20261215;
+
 std::uint64_t SeedOfThisRun() {
-  if (const char *chosen = std::getenv("VORLANE_SEED")) return std::strtoull(chosen, nullptr, 10);
-  return std::random_device{}();
+  const char *chosen = std::getenv("VORLANE_SEED");
+  if (!chosen) return SuiteSeed;
+  if (std::string_view(chosen) == "random") return std::random_device{}();
+  return std::strtoull(chosen, nullptr, 10);
 }
 
 int ActionsOfThisRun() {

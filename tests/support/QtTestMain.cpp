@@ -10,5 +10,10 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   TApplication application(argc, argv);
+  // A handler's error fails the test that caused it; a message box would wait
+  // for a click that never comes.
+  application.OnException = [](const QString &message) {
+    ADD_FAILURE() << "a handler raised: " << message.toStdString();
+  };
   return RUN_ALL_TESTS();
 }
