@@ -9,42 +9,15 @@
 
 namespace {
 
-// The palette role that stands for a Windows system colour index.
-QPalette::ColorRole SystemColorRole(unsigned index) {
-  switch (index) {
-    case 5:
-      return QPalette::Base;  // window
-    case 6:
-      return QPalette::Shadow;  // window frame
-    case 7:                     // menu text
-    case 8:
-      return QPalette::WindowText;  // window text
-    case 9:                         // caption text
-    case 14:
-      return QPalette::HighlightedText;  // highlight text
-    case 13:
-      return QPalette::Highlight;  // highlight
-    case 12:                       // application workspace
-    case 16:
-      return QPalette::Dark;  // button shadow
-    case 15:
-      return QPalette::Button;  // button face
-    case 17:
-      return QPalette::PlaceholderText;  // grey text
-    case 18:
-      return QPalette::ButtonText;  // button text
-    case 20:
-      return QPalette::Light;  // button highlight
-    case 21:
-      return QPalette::Shadow;  // 3D dark shadow
-    case 22:
-      return QPalette::Midlight;  // 3D light
-    case 23:
-      return QPalette::ToolTipText;  // info text
-    case 24:
-      return QPalette::ToolTipBase;  // info background
+// The palette role that stands for a system colour.
+QPalette::ColorRole SystemColorRole(TColor color) {
+  switch (color) {
+    case clWindowText:
+      return QPalette::WindowText;
+    case clBtnFace:
+      return QPalette::Button;
     default:
-      return QPalette::Window;  // backgrounds, menus, borders
+      return QPalette::Window;
   }
 }
 
@@ -52,7 +25,7 @@ QPalette::ColorRole SystemColorRole(unsigned index) {
 TColor Resolve(TColor color, const QWidget *control) {
   if (!IsSystemColor(color)) return color & 0x00FFFFFFu;
   const QPalette palette = control != nullptr ? control->palette() : QPalette();
-  return PixelToColor(palette.color(SystemColorRole(color & 0xFFu)).rgb());
+  return PixelToColor(palette.color(SystemColorRole(color)).rgb());
 }
 
 }  // namespace
