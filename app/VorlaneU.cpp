@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/Align.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/CheckListBox.h"
 #include "platform/Fonts.h"
@@ -171,13 +172,11 @@ void TFormMain::CreateComponents() {
 // The one place where the controls' events meet the handlers; the surface's
 // mouse events are bound when the surface is made.
 void TFormMain::BindEvents() {
-  connect(ButtonClose, &TButton::Click, this, [this] { ButtonCloseClick(ButtonClose); });
-  connect(TimerCreate, &TTimer::Timer, this, [this] { TimerCreateTimer(TimerCreate); });
-  connect(RadioGroupN, &TRadioGroup::Click, this, [this] { RadioGroupNClick(RadioGroupN); });
-  connect(RadioGroupOption, &TRadioGroup::Click, this,
-          [this] { CheckListBoxDrawClick(RadioGroupOption); });
-  connect(CheckListBoxDraw, &TCheckListBox::Click, this,
-          [this] { CheckListBoxDrawClick(CheckListBoxDraw); });
-  connect(TrackBarIdo, &TTrackBar::Change, this, [this] { TrackBarIdoChange(TrackBarIdo); });
-  connect(TrackBarKdo, &TTrackBar::Change, this, [this] { TrackBarIdoChange(TrackBarKdo); });
+  Bind(ButtonClose, &TButton::Click, &TFormMain::ButtonCloseClick);
+  Bind(TimerCreate, &TTimer::Timer, &TFormMain::TimerCreateTimer);
+  Bind(RadioGroupN, &TRadioGroup::Click, &TFormMain::RadioGroupNClick);
+  Bind(RadioGroupOption, &TRadioGroup::Click, &TFormMain::CheckListBoxDrawClick);
+  Bind(CheckListBoxDraw, &TCheckListBox::Click, &TFormMain::CheckListBoxDrawClick);
+  Bind(TrackBarIdo, &TTrackBar::Change, &TFormMain::TrackBarIdoChange);
+  Bind(TrackBarKdo, &TTrackBar::Change, &TFormMain::TrackBarIdoChange);
 }

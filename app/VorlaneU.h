@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
+#include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/IndexedArray.h"
@@ -84,6 +85,12 @@ class TFormMain : public TForm {
  private:
   void CreateComponents();
   void BindEvents();
+  // Lets the control's signal call the handler with the control as its sender.
+  template <typename TControl, typename TSignal>
+  void Bind(TControl *control, TSignal signal, void (TFormMain::*handler)(QObject *)) {
+    connect(control, signal, this,
+            [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
+  }
 
   TMyImage *FImage = nullptr;
   TSolidNumber FSolid;

@@ -14,8 +14,8 @@ TApplication::~TApplication() {
   delete FMainForm;
 }
 
-// A handler's exception stops here, at the event that raised it; the message
-// loop goes on with the next event.
+// The last line of defence: an error that escaped a handler stops here, at the
+// event that raised it; the message loop goes on with the next event.
 bool TApplication::notify(QObject *receiver, QEvent *event) {
   try {
     return QApplication::notify(receiver, event);
@@ -31,6 +31,12 @@ int TApplication::Run() {
   else if (FMainForm)
     FMainForm->show();
   return exec();
+}
+
+void TApplication::Report(const std::exception &error) {
+  auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
+  if (!application) throw;
+  application->ShowException(error);
 }
 
 void TApplication::ShowException(const std::exception &error) {

@@ -31,8 +31,24 @@ class TApplication : public QApplication {
   // How an escaped exception is reported; by default a message box with its text.
   std::function<void(const QString &message)> OnException;
 
+  // Reports an error through the running application object; without one
+  // there is nobody to tell, and the error goes on up.
+  static void Report(const std::exception &error);
+
  private:
   void ShowException(const std::exception &error);
 
   QWidget *FMainForm = nullptr;
 };
+
+// Runs an event handler. An error it raises is reported where the event
+// entered our code, so it never unwinds through the toolkit's frames, which
+// would leave what they hold behind.
+template <typename THandler>
+void RunHandler(THandler &&handler) {
+  try {
+    handler();
+  } catch (const std::exception &error) {
+    TApplication::Report(error);
+  }
+}

@@ -9,6 +9,7 @@
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/RadioGroup.h"
 #include "platform/Subrange.h"
 
 namespace {
@@ -34,7 +35,9 @@ TEST_F(EscapedErrors, HandlerErrorIsReportedAndTheLoopGoesOn) {
   QPushButton button;
   int clicks = 0;
   QObject::connect(&button, &QPushButton::clicked, [&clicks] {
-    if (++clicks == 1) throw ERangeError();
+    RunHandler([&clicks] {
+      if (++clicks == 1) throw ERangeError();
+    });
   });
   button.show();
   QTest::mouseClick(&button, Qt::LeftButton);
@@ -46,6 +49,16 @@ TEST_F(EscapedErrors, HandlerErrorIsReportedAndTheLoopGoesOn) {
   EXPECT_EQ(reports.size(), 1);
 }
 
+TEST_F(EscapedErrors, WindowHandlerErrorIsReportedAndTheStateKept) {
+  TFormMain form;
+  form.RadioGroupN->SetItemIndex(-1);  // no solid chosen: solid number 0
+  emit form.RadioGroupN->Click();
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports.front(), "Range check error");
+  EXPECT_EQ(form.Solid(), 5);
+}
+
+// Backstop for an error raised outside the window's handlers.
 TEST_F(EscapedErrors, TimerHandlerErrorIsReported) {
   QTimer::singleShot(0, [] { throw EInvalidOp(); });
   ASSERT_TRUE(QTest::qWaitFor([this] { return !reports.isEmpty(); }));
