@@ -10,9 +10,6 @@ constexpr double FitSize = 3.0;  // plane size of the body's circumradius
 constexpr long double QuarterTurn = 1.5707963267948966193L;
 constexpr TColor FigureColor = clBlue;
 constexpr TColor BodyColor = clRed;
-constexpr int FigureBits = 3;
-constexpr int BodyEdgesBit = 4;
-constexpr std::uint8_t OutlineMode = 1;
 
 }  // namespace
 

@@ -12,9 +12,7 @@ constexpr TColor FrontHatchColor = clRed;
 constexpr TBrushStyle FrontHatchStyle = bsBDiagonal;
 constexpr TColor BackHatchColor = 0x000000C0;
 constexpr TBrushStyle BackHatchStyle = bsClear;
-constexpr int FigureBits = 3;
-constexpr int HatchBits = 7;
-constexpr int OutlineMode = 1;  // the plain solid in outline: never hatched
+constexpr int HatchBits = 7;  // the hatch rule reads bits 0 to 2 of the mode
 
 void SetFacePen(TMyImage &image, bool front, TColor color) {
   if (front) {

@@ -15,12 +15,7 @@ double ToRadians(int degrees) {
   return static_cast<double>(degrees * RadiansPerDegree);
 }
 
-// Items of the check list box.
-constexpr int BodyEdgesItem = 0;    // "本体の辺も描く"
-constexpr int PaintCommonItem = 1;  // "本体と共通の面を塗る"
-
 constexpr int BodyOnlyOption = 0;
-constexpr int BodyEdgesBit = 4;
 constexpr int TruncatedMode = 3;
 
 }  // namespace

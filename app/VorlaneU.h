@@ -22,7 +22,14 @@ class TTrackBar;
 // only, 1 dual, 2 edge midpoints, 3 truncated), bit 2 the body's edges too.
 using TSolidNumber = TSubrange<1, 5>;
 using TModeByte = TSubrange<0, 7>;
+inline constexpr int FigureBits = 3;            // bits 0 and 1 of the mode byte
+inline constexpr int BodyEdgesBit = 4;          // bit 2
+inline constexpr std::uint8_t OutlineMode = 1;  // a plain solid in outline, never hatched
 using TRadii = TIndexedArray<double, 1, 5>;
+
+// The items of the check list box CheckListBoxDraw.
+inline constexpr int BodyEdgesItem = 0;    // "本体の辺も描く"
+inline constexpr int PaintCommonItem = 1;  // "本体と共通の面を塗る"
 
 // The main window: every control, the view state, and the handlers that keep
 // the state in step with the controls and redraw the picture.

@@ -69,8 +69,8 @@ void UseEveryControl(TFormMain &form) {
     ClickRadioItem(*form.RadioGroupN, solid);
     for (int option = 0; option < OptionItems; ++option) {
       ClickRadioItem(*form.RadioGroupOption, option);
-      ClickListItemBox(*form.CheckListBoxDraw, viewer_session::BodyEdgesItem);
-      ClickListItemText(*form.CheckListBoxDraw, viewer_session::PaintCommonItem);
+      ClickListItemBox(*form.CheckListBoxDraw, BodyEdgesItem);
+      ClickListItemText(*form.CheckListBoxDraw, PaintCommonItem);
       RunEvents();
     }
   }
@@ -126,7 +126,7 @@ TEST_F(LeakSession, WindowClosedBeforeItsFirstTickLeavesNothingBehind) {
   auto *form = new TFormMain();
   form->ShowCentred();
   user_actions::ClickRadioItem(*form->RadioGroupN, 0);
-  user_actions::ClickListItemBox(*form->CheckListBoxDraw, viewer_session::BodyEdgesItem);
+  user_actions::ClickListItemBox(*form->CheckListBoxDraw, BodyEdgesItem);
   EXPECT_EQ(form->Image(), nullptr);
   form->close();
   delete form;

@@ -104,8 +104,7 @@ class TRandomUser {
         const int item = Pick(ListItems);
         Log("box of list item " + std::to_string(item));
         // Clearing item 0 under "本体のみ": the handler must check it again.
-        if (item == viewer_session::BodyEdgesItem &&
-            FForm.RadioGroupOption->ItemIndex() == BodyOnlyOption)
+        if (item == BodyEdgesItem && FForm.RadioGroupOption->ItemIndex() == BodyOnlyOption)
           ++FBodyEdgesClearedUnderBodyOnly;
         user_actions::ClickListItemBox(*FForm.CheckListBoxDraw, item);
         break;
@@ -168,13 +167,13 @@ class TRandomUser {
 // kept checked under "本体のみ", the solid, the common faces and both angles.
 void ExpectStateFollowsControls(const TFormMain &form) {
   const int option = form.RadioGroupOption->ItemIndex();
-  const bool bodyEdges = form.CheckListBoxDraw->Checked(viewer_session::BodyEdgesItem);
+  const bool bodyEdges = form.CheckListBoxDraw->Checked(BodyEdgesItem);
   if (option == BodyOnlyOption) {
     EXPECT_TRUE(bodyEdges) << "item 0 cleared under the body only";
   }
   EXPECT_EQ(form.Mode(), option + (bodyEdges ? BodyEdgesBit : 0));
   EXPECT_EQ(form.Solid(), form.RadioGroupN->ItemIndex() + 1);
-  EXPECT_EQ(form.PaintCommon(), form.CheckListBoxDraw->Checked(viewer_session::PaintCommonItem));
+  EXPECT_EQ(form.PaintCommon(), form.CheckListBoxDraw->Checked(PaintCommonItem));
   EXPECT_EQ(form.Latitude(), viewer_session::ToRadians(form.TrackBarIdo->Position()));
   EXPECT_EQ(form.Longitude(), viewer_session::ToRadians(form.TrackBarKdo->Position()));
 }
@@ -212,8 +211,8 @@ viewer_session::TViewChoice ChoiceShownBy(const TFormMain &form) {
   viewer_session::TViewChoice choice;
   choice.SolidItem = form.RadioGroupN->ItemIndex();
   choice.OptionItem = form.RadioGroupOption->ItemIndex();
-  choice.BodyEdges = form.CheckListBoxDraw->Checked(viewer_session::BodyEdgesItem);
-  choice.PaintCommon = form.CheckListBoxDraw->Checked(viewer_session::PaintCommonItem);
+  choice.BodyEdges = form.CheckListBoxDraw->Checked(BodyEdgesItem);
+  choice.PaintCommon = form.CheckListBoxDraw->Checked(PaintCommonItem);
   choice.Latitude = form.TrackBarIdo->Position();
   choice.Longitude = form.TrackBarKdo->Position();
   return choice;

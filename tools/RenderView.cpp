@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int BodyEdgesItem = 0;
-constexpr int PaintCommonItem = 1;
-
 // The same order of events as a user would cause them; each handler reads
 // its controls afresh and redraws the whole picture.
 void DriveControls(TFormMain &form, const TRenderOptions &options) {

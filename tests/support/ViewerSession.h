@@ -19,8 +19,6 @@ namespace viewer_session {
 // The first tick comes as soon as the message loop runs; this is only the
 // limit past which a missing surface counts as a failure.
 constexpr int FirstTickTimeoutMs = 5000;
-constexpr int BodyEdgesItem = 0;
-constexpr int PaintCommonItem = 1;
 // Degrees of a bar to the radians of the view state, formed at extended
 // precision as the handlers form them.
 constexpr long double RadiansPerDegree = 0.017453292519943295769L;
