@@ -4,6 +4,7 @@
 #include <QRect>
 #include <initializer_list>
 
+#include "app/StoredSettings.h"
 #include "platform/Align.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -29,14 +30,6 @@ constexpr int CheckListItemHeight = 16;
 constexpr int LatitudeFontHeight = 12;
 constexpr int CreateTimerInterval = 1;  // milliseconds: tick as soon as the loop runs
 
-constexpr int SolidItemIndex = 4;   // the icosahedron
-constexpr int OptionItemIndex = 3;  // the truncated figure
-constexpr int LongitudeMin = -180;
-constexpr int LongitudeMax = 180;
-constexpr int LongitudePosition = 75;
-constexpr int LatitudeMin = -90;
-constexpr int LatitudeMax = 90;
-constexpr int LatitudePosition = -15;
 constexpr int TickFrequency = 15;
 constexpr int BarPageSize = 3;
 

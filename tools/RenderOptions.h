@@ -4,20 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/Catalogue.h"
+#include "app/StoredSettings.h"
+
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
 struct TRenderOptions {
   // RadioGroupN.ItemIndex + 1: 1 tetrahedron .. 5 icosahedron.
-  int Solid = 5;
+  int Solid = SolidItemIndex + 1;
   // RadioGroupOption.ItemIndex: 0 body, 1 dual, 2 midpoint, 3 truncated.
-  int Option = 3;
+  int Option = OptionItemIndex;
   // CheckListBoxDraw item 0 ("本体の辺も描く"); option 0 checks it anyway.
   bool BodyEdges = false;
   // CheckListBoxDraw item 1 ("本体と共通の面を塗る"), checked when the window starts.
   bool PaintCommon = true;
   // TrackBarIdo.Position and TrackBarKdo.Position, whole degrees.
-  int Latitude = -15;
-  int Longitude = 75;
+  int Latitude = LatitudePosition;
+  int Longitude = LongitudePosition;
   // The drawing surface, in pixels.
   QSize Size{681, 509};
   QString Output;
@@ -34,13 +37,13 @@ struct TParsedArguments {
 
 // The accepted ranges, shared by the parser and the usage text.
 constexpr int MinSolid = 1;
-constexpr int MaxSolid = 5;
+constexpr int MaxSolid = SolidCount;
 constexpr int MinOption = 0;
-constexpr int MaxOption = 3;
-constexpr int MinLatitude = -90;
-constexpr int MaxLatitude = 90;
-constexpr int MinLongitude = -180;
-constexpr int MaxLongitude = 180;
+constexpr int MaxOption = OptionCount - 1;
+constexpr int MinLatitude = LatitudeMin;
+constexpr int MaxLatitude = LatitudeMax;
+constexpr int MinLongitude = LongitudeMin;
+constexpr int MaxLongitude = LongitudeMax;
 constexpr int MinSurfaceSide = 16;
 constexpr int MaxSurfaceSide = 4096;
 
