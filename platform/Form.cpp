@@ -4,8 +4,6 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "platform/Align.h"
-
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 void TForm::SetCaption(const QString &caption) {
@@ -31,9 +29,4 @@ void TForm::ShowCentred() {
     move(frame.topLeft());
   }
   show();
-}
-
-void TForm::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  AlignControls(this);
 }

@@ -17,7 +17,4 @@ class TForm : public QWidget {
   void SetColor(TColor color);
   // Opens the window centred on the screen.
   void ShowCentred();
-
- protected:
-  void resizeEvent(QResizeEvent *event) override;
 };
