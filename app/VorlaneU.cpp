@@ -21,8 +21,6 @@ TFormMain *FormMain = nullptr;
 namespace {
 
 // The window's stored settings, in pixels at 96 pixels per inch.
-constexpr int ClientWidth = 909;
-constexpr int ClientHeight = 552;
 constexpr int FormFontHeight = 12;
 constexpr int PanelMainFontHeight = 15;
 constexpr int CheckListFontHeight = 16;
@@ -62,7 +60,7 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 
 TFormMain::TFormMain() {
   SetCaption(QStringLiteral("正多面体"));
-  SetClientSize(ClientWidth, ClientHeight);
+  SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
   CreateComponents();
@@ -75,7 +73,7 @@ TFormMain::TFormMain() {
 void TFormMain::CreateComponents() {
   PanelMain = new TPanel(this);
   PanelMain->setFont(TFonts::Japanese(PanelMainFontHeight));
-  Place(PanelMain, {724, 0, 185, 552}, alRight);
+  Place(PanelMain, PanelMainBounds, alRight);
 
   PanelBottom = new TPanel(PanelMain);
   PanelBottom->SetBevelOuter(bvNone);
@@ -122,12 +120,12 @@ void TFormMain::CreateComponents() {
   Place(CheckListBoxDraw, {1, 28, 181, 43}, alBottom);
 
   PanelImage = new TPanel(this);
-  Place(PanelImage, {0, 0, 724, 552}, alClient);
+  Place(PanelImage, PanelImageBounds, alClient);
 
   PanelKdo = new TPanel(PanelImage);
   PanelKdo->SetCaption(QStringLiteral("　　経度"));
   PanelKdo->SetAlignment(taLeftJustify);
-  Place(PanelKdo, {1, 510, 722, 41}, alBottom);
+  Place(PanelKdo, PanelKdoBounds, alBottom);
 
   LabelKdo = new TLabel(PanelKdo);
   LabelKdo->SetCaption(QStringLiteral("経度"));
@@ -141,7 +139,7 @@ void TFormMain::CreateComponents() {
 
   PanelIdo = new TPanel(PanelImage);
   PanelIdo->SetCaption(QStringLiteral("PanelIdo"));
-  Place(PanelIdo, {1, 1, 41, 509}, alLeft);
+  Place(PanelIdo, PanelIdoBounds, alLeft);
 
   LabelIdo = new TLabel(PanelIdo);
   LabelIdo->setFont(TFonts::Japanese(LatitudeFontHeight));

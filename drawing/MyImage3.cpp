@@ -1,14 +1,14 @@
 // The spatial view's camera and projection.
 #include <cmath>
+#include <numbers>
 
+#include "drawing/Angles.h"
 #include "drawing/MyImage3.h"
 
 namespace {
 
 constexpr double Epsilon = 1e-10;  // a length or depth this close to 0 counts as 0
 constexpr double Huge = 1e20;      // replaces a quotient by such a quantity
-constexpr double HalfPi = 1.5707963267948966193;
-constexpr double Sqrt3 = 1.7320508075688772;
 
 constexpr double UnitMatrix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
@@ -22,7 +22,7 @@ void TMyImage3::InitView() {
   SetDirection(0, 0, 1);
   SetUp(0, 1, 0);
   SetTarget(0, 0, 0);
-  SetEye(Sqrt3, 1, 6);
+  SetEye(std::numbers::sqrt3, 1, 6);
   SetParallel();
 }
 
@@ -75,7 +75,8 @@ void TMyImage3::SetSpherical(double latitude, double longitude, double distance)
   eye.Z = FTarget.Z + distance * std::sin(latitude);
   SetEyeV(eye);
   SetDirection(eye.X, eye.Y, eye.Z);
-  const double phi = latitude + HalfPi;
+  // The picture's up: the meridian's tangent, a quarter turn ahead of the eye.
+  const double phi = latitude + static_cast<double>(QuarterTurn);
   TVector3 up;
   up.X = std::cos(longitude) * std::cos(phi);
   up.Y = std::sin(longitude) * std::cos(phi);

@@ -22,7 +22,7 @@ struct TRenderOptions {
   int Latitude = LatitudePosition;
   int Longitude = LongitudePosition;
   // The drawing surface, in pixels.
-  QSize Size{681, 509};
+  QSize Size = StoredSurfaceBounds.size();
   QString Output;
 };
 
