@@ -14,6 +14,7 @@
 #include "platform/CheckListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
+#include "support/OracleGeometry.h"
 
 namespace {
 
@@ -115,34 +116,19 @@ TEST_F(Scene, BodyOnlyShowsRedLinesOnly) {
   EXPECT_GT(red, 0);
 }
 
-// A pixel lies inside a convex polygon, or within a pixel of its outline.
-bool InsideConvex(const std::vector<QPoint> &polygon, QPoint p) {
-  constexpr double Slack = 1.5;
-  int sign = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const QPoint a = polygon[i];
-    const QPoint b = polygon[(i + 1) % polygon.size()];
-    const double cross =
-        double(b.x() - a.x()) * (p.y() - a.y()) - double(b.y() - a.y()) * (p.x() - a.x());
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    if (length == 0 || std::abs(cross) / length <= Slack) continue;
-    const int side = cross > 0 ? 1 : -1;
-    if (sign == 0) sign = side;
-    if (side != sign) return false;
-  }
-  return true;
-}
+// A hatch pixel may touch the inner edge of the outline.
+constexpr double OutlineSlack = 1.5;
 
 TEST_F(Scene, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
   for (int solid = 1; solid <= SolidCount; ++solid) {
     Choose(solid, fgTruncated, false, true);
-    std::vector<std::vector<QPoint>> frontPolygons;
+    std::vector<std::vector<QPointF>> frontPolygons;
     for (int f = FirstFace[solid]; f <= LastFace[solid]; ++f) {
       const TFace &face = Faces[f];
       if (!form.Image()->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]))
         continue;
       const TFacePolygon polygon = FacePolygon(face, FaceSize[solid], fgTruncated);
-      std::vector<QPoint> pixels;
+      std::vector<QPointF> pixels;
       for (int i = 0; i + 1 < polygon.Count; ++i) pixels.push_back(PixelOf(polygon.Points[i]));
       frontPolygons.push_back(pixels);
     }
@@ -150,7 +136,8 @@ TEST_F(Scene, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
     EXPECT_FALSE(hatch.empty()) << "solid " << solid;
     for (QPoint p : hatch) {
       bool inside = false;
-      for (const auto &polygon : frontPolygons) inside = inside || InsideConvex(polygon, p);
+      for (const auto &polygon : frontPolygons)
+        inside = inside || oracle::InsideConvex(polygon, p, OutlineSlack);
       ASSERT_TRUE(inside) << "solid " << solid << ": hatch at " << p.x() << "," << p.y();
     }
 
