@@ -39,9 +39,7 @@ void TMyImage3::SetDirection(double X, double Y, double Z) {
 }
 
 void TMyImage3::SetUp(double X, double Y, double Z) {
-  FUp.X = X;
-  FUp.Y = Y;
-  FUp.Z = Z;
+  FUp = {X, Y, Z};
   UpdateRotation();
 }
 
@@ -50,16 +48,12 @@ void TMyImage3::SetUpV(TVector3 up) {
 }
 
 void TMyImage3::SetTarget(double X, double Y, double Z) {
-  FTarget.X = X;
-  FTarget.Y = Y;
-  FTarget.Z = Z;
+  FTarget = {X, Y, Z};
   UpdateProjection();
 }
 
 void TMyImage3::SetEye(double X, double Y, double Z) {
-  FEye.X = X;
-  FEye.Y = Y;
-  FEye.Z = Z;
+  FEye = {X, Y, Z};
   UpdateProjection();
 }
 
