@@ -122,31 +122,27 @@ void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) cons
   }
 }
 
-void TMyImage3::TurnAboutX(double c, double s) {
+// The three plane rotations combine two rows of the rotation column by
+// column, each from the values before the step.
+void TMyImage3::TurnRows(int first, int second, double c, double s) {
   for (int j = 0; j < 3; ++j) {
-    const double r2 = FRot[1][j];
-    const double r3 = FRot[2][j];
-    FRot[1][j] = c * r2 - s * r3;
-    FRot[2][j] = s * r2 + c * r3;
+    const double a = FRot[first][j];
+    const double b = FRot[second][j];
+    FRot[first][j] = c * a - s * b;
+    FRot[second][j] = s * a + c * b;
   }
+}
+
+void TMyImage3::TurnAboutX(double c, double s) {
+  TurnRows(1, 2, c, s);
 }
 
 void TMyImage3::TurnAboutY(double c, double s) {
-  for (int j = 0; j < 3; ++j) {
-    const double r3 = FRot[2][j];
-    const double r1 = FRot[0][j];
-    FRot[2][j] = c * r3 - s * r1;
-    FRot[0][j] = s * r3 + c * r1;
-  }
+  TurnRows(2, 0, c, s);
 }
 
 void TMyImage3::TurnAboutZ(double c, double s) {
-  for (int j = 0; j < 3; ++j) {
-    const double r1 = FRot[0][j];
-    const double r2 = FRot[1][j];
-    FRot[0][j] = c * r1 - s * r2;
-    FRot[1][j] = s * r1 + c * r2;
-  }
+  TurnRows(0, 1, c, s);
 }
 
 void TMyImage3::UpdateRotation() {
