@@ -17,10 +17,10 @@ const TNamedValue SolidNames[] = {
 };
 
 const TNamedValue OptionNames[] = {
-    {"body", 0},
-    {"dual", 1},
-    {"midpoint", 2},
-    {"truncated", 3},
+    {"body", fgBody},
+    {"dual", fgDual},
+    {"midpoint", fgMidpoints},
+    {"truncated", fgTruncated},
 };
 
 const QString OutputSuffix = QStringLiteral(".png");

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/Catalogue.h"
+#include "app/ModeByte.h"
 #include "app/StoredSettings.h"
 
 // What one run of vorlane-render draws and where it writes it. Every field
