@@ -39,11 +39,12 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # A scratch root with an empty package database of its own; the libraries
-# the package depends on are the machine's, outside that root.
+# the package depends on are the machine's, outside that root. Every path is
+# unpacked, also where the machine's dpkg setup leaves out manual pages.
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-dpkg --root="$root" --log=/dev/null --force-depends --force-not-root -i "$deb" \
+dpkg --root="$root" --log=/dev/null --force-depends --force-not-root --path-include='*' -i "$deb" \
   >"$work/dpkg.log" 2>&1 || fail "dpkg could not install: $(cat "$work/dpkg.log")"
 
 expected="/usr/bin/vorlane
