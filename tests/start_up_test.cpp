@@ -55,20 +55,33 @@ TOutcome RunToEnd(const QStringList &arguments,
           ViewerLines(process.readAllStandardError())};
 }
 
-// Starts a viewer that should open its window, checks that it is still
-// running a while later, and ends it.
-TOutcome RunAWhile(const QStringList &arguments, const QProcessEnvironment &environment) {
+// Starts a viewer that should open its window, waits for a line it should
+// say (a cold font cache and the sanitizers make that slow), checks that it
+// is still running a while later, and ends it.
+TOutcome RunAWhile(const QStringList &arguments, const QProcessEnvironment &environment,
+                   const QString &awaitedLine = {}) {
   QProcess process;
   Start(process, arguments, environment);
+  QByteArray stderrBytes;
+  const auto said = [&] {
+    stderrBytes += process.readAllStandardError();
+    return ViewerLines(stderrBytes).join(u'\n').contains(awaitedLine);
+  };
+  if (!awaitedLine.isEmpty()) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return said() || process.state() == QProcess::NotRunning; },
+                                FinishTimeoutMs));
+  }
   const bool ended = process.waitForFinished(RunningCheckMs);
+  stderrBytes += process.readAllStandardError();
   EXPECT_FALSE(ended) << "the viewer ended with " << process.exitCode() << ": "
-                      << process.readAllStandardError().toStdString();
+                      << stderrBytes.toStdString();
   if (!ended) {
     process.terminate();
     if (!process.waitForFinished(FinishTimeoutMs)) process.kill();
     process.waitForFinished(FinishTimeoutMs);
   }
-  return {-1, {}, ViewerLines(process.readAllStandardError())};
+  stderrBytes += process.readAllStandardError();
+  return {-1, {}, ViewerLines(stderrBytes)};
 }
 
 struct TRefusalCase {
@@ -205,7 +218,8 @@ TEST(StartUp, WithoutAJapaneseFontSaysSoOnceAndStillStarts) {
   ASSERT_TRUE(directory.isValid());
   QProcessEnvironment environment = ConsoleEnvironment();
   environment.insert(QStringLiteral("FONTCONFIG_FILE"), WriteFontsHidingJapanese(directory));
-  const TOutcome outcome = RunAWhile(Offscreen, environment);
+  const TOutcome outcome =
+      RunAWhile(Offscreen, environment, QStringLiteral("fonts-ipafont-gothic"));
   ASSERT_EQ(outcome.StderrLines.size(), 1) << outcome.StderrLines.join(u'\n').toStdString();
   EXPECT_TRUE(outcome.StderrLines[0].contains(QStringLiteral("fonts-ipafont-gothic")));
   EXPECT_TRUE(outcome.StderrLines[0].contains(QStringLiteral("Japanese font")));
