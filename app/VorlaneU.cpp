@@ -135,7 +135,7 @@ void TFormMain::CreateComponents() {
 
   TrackBarKdo = new TTrackBar(PanelKdo);
   SetupTrackBar(TrackBarKdo, trHorizontal, LongitudeMin, LongitudeMax, LongitudePosition);
-  Place(TrackBarKdo, {60, 1, 661, 39}, alClient);
+  Place(TrackBarKdo, TrackBarKdoBounds, alClient);
 
   PanelIdo = new TPanel(PanelImage);
   PanelIdo->SetCaption(QStringLiteral("PanelIdo"));
@@ -151,7 +151,7 @@ void TFormMain::CreateComponents() {
 
   TrackBarIdo = new TTrackBar(PanelIdo);
   SetupTrackBar(TrackBarIdo, trVertical, LatitudeMin, LatitudeMax, LatitudePosition);
-  Place(TrackBarIdo, {1, 34, 39, 474}, alClient);
+  Place(TrackBarIdo, TrackBarIdoBounds, alClient);
 
   // A radio group is one stop: Tab enters it at its chosen item.
   SetTabOrder({ButtonClose, RadioGroupN->Button(0), RadioGroupN->Button(1), RadioGroupN->Button(2),

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "app/Catalogue.h"
+#include "app/DragTurn.h"
 #include "app/ModeByte.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
@@ -104,6 +105,7 @@ class TFormMain : public TForm {
   double FLongitude = 0;
   TModeByte FMode;
   bool FPaintCommon = false;
+  TDragTurn FDragTurn;  // a drag on the picture in progress
 };
 
 // The one main window of the program.

@@ -2,18 +2,20 @@
 # Starts the viewer on a virtual X display, photographs the screen and checks
 # that the window shows its first picture: a pale cyan surface with the blue
 # truncated icosahedron and its red-hatched common faces.
-# Usage: xvfb_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_STORED_LAYOUT
+# Usage: xvfb_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_WINDOW_FACTS
 set -euo pipefail
 
-usage="usage: xvfb_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_STORED_LAYOUT"
+usage="usage: xvfb_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_WINDOW_FACTS"
 program=${1:?$usage}
-layout_program=${2:?$usage}
+facts_program=${2:?$usage}
 caption="正多面体"
 # The client area's size and the surface inside it, as the stored layout
 # puts them.
-read -r client_width client_height surface_left surface_top surface_width surface_height \
-  < <("$layout_program")
-[ -n "$surface_height" ] || { echo "xvfb_test: $layout_program printed no layout" >&2; exit 1; }
+declare -A stored=()
+while read -r name value; do stored[$name]=$value; done < <("$facts_program")
+client_width=${stored[client_width]:?} client_height=${stored[client_height]:?}
+surface_left=${stored[surface_left]:?} surface_top=${stored[surface_top]:?}
+surface_width=${stored[surface_width]:?} surface_height=${stored[surface_height]:?}
 wait_seconds=20
 
 work=$(mktemp -d)
