@@ -18,15 +18,13 @@ caption="正多面体"
 # The client area's size, the surface inside it and a point on each bar, as
 # the stored layout puts them; the bars' stored positions; the pixels of a
 # drag that turn the view a degree.
-declare -A stored=()
-while read -r name value; do stored[$name]=$value; done < <("$facts_program")
-client_width=${stored[client_width]:?} client_height=${stored[client_height]:?}
-surface_left=${stored[surface_left]:?} surface_top=${stored[surface_top]:?}
-surface_width=${stored[surface_width]:?} surface_height=${stored[surface_height]:?}
-latitude_bar_x=${stored[latitude_bar_x]:?} latitude_bar_y=${stored[latitude_bar_y]:?}
-longitude_bar_x=${stored[longitude_bar_x]:?} longitude_bar_y=${stored[longitude_bar_y]:?}
-pixels_per_degree=${stored[drag_pixels_per_degree]:?}
-latitude=${stored[latitude]:?} longitude=${stored[longitude]:?}
+# shellcheck source=SCRIPTDIR/support/window_facts.sh
+source "$(dirname "$0")/support/window_facts.sh"
+read_window_facts "$facts_program"
+: "${client_width:?}" "${client_height:?}"
+: "${surface_left:?}" "${surface_top:?}" "${surface_width:?}" "${surface_height:?}"
+: "${latitude_bar_x:?}" "${latitude_bar_y:?}" "${longitude_bar_x:?}" "${longitude_bar_y:?}"
+: "${drag_pixels_per_degree:?}" "${latitude:?}" "${longitude:?}"
 wait_seconds=20
 
 work=$(mktemp -d)
@@ -134,8 +132,8 @@ for step in 1 2 3 4 5 6; do
 done
 release_x=$((left - 60)) release_y=$((press_y - 48))
 xdotool mousemove --sync "$release_x" "$release_y" mouseup 1
-longitude=$((longitude + (release_x - press_x) / pixels_per_degree))
-latitude=$((latitude + (release_y - press_y) / pixels_per_degree))
+longitude=$((longitude + (release_x - press_x) / drag_pixels_per_degree))
+latitude=$((latitude + (release_y - press_y) / drag_pixels_per_degree))
 expect_picture "drag ending outside the window"
 
 # Moving the pointer back with no button held turns nothing; the window is

@@ -11,11 +11,11 @@ facts_program=${2:?$usage}
 caption="正多面体"
 # The client area's size and the surface inside it, as the stored layout
 # puts them.
-declare -A stored=()
-while read -r name value; do stored[$name]=$value; done < <("$facts_program")
-client_width=${stored[client_width]:?} client_height=${stored[client_height]:?}
-surface_left=${stored[surface_left]:?} surface_top=${stored[surface_top]:?}
-surface_width=${stored[surface_width]:?} surface_height=${stored[surface_height]:?}
+# shellcheck source=SCRIPTDIR/support/window_facts.sh
+source "$(dirname "$0")/support/window_facts.sh"
+read_window_facts "$facts_program"
+: "${client_width:?}" "${client_height:?}"
+: "${surface_left:?}" "${surface_top:?}" "${surface_width:?}" "${surface_height:?}"
 wait_seconds=20
 
 work=$(mktemp -d)
