@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the real program: reads the facts of the
 # window's stored settings that vorlane-window-facts prints, one "name value"
 # line each, into shell variables of those names.
