@@ -48,7 +48,8 @@ void HatchFace(TMyImage &image, const TFace &face, int n) {
 
 }  // namespace
 
-// Every mode but the outline's hatches, the body-edge bit included.
+// The hatch follows every mode but the plain outline's, the body-edge bit
+// included: modes 0, 4 and 5 hatch the faces themselves.
 void TFormMain::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
   const int n = FaceSize[Solid];
   const TFigure figure = FigureOf(Mode);
