@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "drawing/Vector3.h"
 #include "platform/IndexedArray.h"
@@ -10,11 +10,11 @@
 // 4 dodecahedron, 5 icosahedron. Every face lists its vertices counter-clockwise
 // as seen from outside its solid; slots beyond the face size hold 1.
 
+inline constexpr int SolidCount = 5;
+
 // Vertex numbers of one face, slots 1 to 5.
 using TFace = TIndexedArray<std::uint8_t, 1, 5>;
-using TPerSolid = TIndexedArray<std::uint8_t, 1, 5>;
-
-inline constexpr int SolidCount = 5;
+using TPerSolid = TIndexedArray<std::uint8_t, 1, SolidCount>;
 
 // The golden ratio and its square as the tables hold them, to eight places.
 inline constexpr double Phi = 1.61803395;
@@ -29,7 +29,8 @@ inline constexpr TPerSolid DualOf = {{1, 3, 2, 5, 4}};
 // The weight of an edge's nearer vertex for the cut points of the truncated
 // figure, by face size. Each makes the cut faces regular: 2 for triangles,
 // 1 + sqrt 2 for squares, phi squared for pentagons.
-inline const TIndexedArray<double, 3, 5> TruncRatio = {{2.0, 1.0 + std::sqrt(2.0), PhiSquared}};
+inline constexpr TIndexedArray<double, 3, 5> TruncRatio = {
+    {2.0, 1 + std::numbers::sqrt2, PhiSquared}};
 
 inline constexpr TVector3 Origin = {0, 0, 0};
 

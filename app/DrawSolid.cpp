@@ -1,5 +1,6 @@
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
+#include "app/ModeByte.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 
@@ -12,7 +13,6 @@ constexpr TColor FrontHatchColor = clRed;
 constexpr TBrushStyle FrontHatchStyle = bsBDiagonal;
 constexpr TColor BackHatchColor = 0x000000C0;
 constexpr TBrushStyle BackHatchStyle = bsClear;
-constexpr int HatchBits = 7;  // the hatch rule reads bits 0 to 2 of the mode
 
 void SetFacePen(TMyImage &image, bool front, TColor color) {
   if (front) {
@@ -48,10 +48,12 @@ void HatchFace(TMyImage &image, const TFace &face, int n) {
 
 }  // namespace
 
-void TFormMain::DrawSolid(std::uint8_t Solid, std::uint8_t Mode, TColor Color) {
+// The hatch follows every mode but the plain outline's, the body-edge bit
+// included: modes 0, 4 and 5 hatch the faces themselves.
+void TFormMain::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
   const int n = FaceSize[Solid];
-  const auto figure = static_cast<TFigure>(Mode & FigureBits);
-  const bool hatch = FPaintCommon && (Mode & HatchBits) != OutlineMode;
+  const TFigure figure = FigureOf(Mode);
+  const bool hatch = FPaintCommon && Mode != OutlineMode;
   for (int f = FirstFace[Solid]; f <= LastFace[Solid]; ++f) {
     const TFace &face = Faces[f];
     SetFacePen(*FImage,

@@ -44,7 +44,7 @@ TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure) {
       }
       break;
     }
-    case fgFace:
+    case fgBody:
     case fgDual:
       polygon.Add(polygon.P(n));
       for (int j = 1; j <= n; ++j) polygon.Add(polygon.P(j));

@@ -1,24 +1,13 @@
+#include "app/ModeByte.h"
+#include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
+#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
 #include "platform/CheckListBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
 #include "platform/TrackBar.h"
-
-namespace {
-
-// Degrees to radians, formed at extended precision and stored as a double.
-constexpr long double RadiansPerDegree = 0.017453292519943295769L;
-
-double ToRadians(int degrees) {
-  return static_cast<double>(degrees * RadiansPerDegree);
-}
-
-constexpr int BodyOnlyOption = 0;
-constexpr int TruncatedMode = 3;
-
-}  // namespace
 
 void TFormMain::FormCreate(QObject *) {
   ComputeRadii();
@@ -28,7 +17,7 @@ void TFormMain::FormCreate(QObject *) {
   CheckListBoxDraw->SetChecked(PaintCommonItem, true);
   // What the controls show as stored: the truncated figure, no body edges,
   // common faces painted.
-  FMode = TruncatedMode;
+  FMode = OptionItemIndex;
   FPaintCommon = true;
 }
 
@@ -63,7 +52,7 @@ void TFormMain::TrackBarIdoChange(QObject *) {
 // drawn with its edges, so that option checks the first item again.
 void TFormMain::CheckListBoxDrawClick(QObject *) {
   FMode = RadioGroupOption->ItemIndex();
-  if (FMode == BodyOnlyOption) CheckListBoxDraw->SetChecked(BodyEdgesItem, true);
+  if (FMode == fgBody) CheckListBoxDraw->SetChecked(BodyEdgesItem, true);
   if (CheckListBoxDraw->Checked(BodyEdgesItem)) FMode = FMode + BodyEdgesBit;
   FPaintCommon = CheckListBoxDraw->Checked(PaintCommonItem);
   DrawScene();

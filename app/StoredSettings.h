@@ -1,13 +1,33 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
+
+#include "app/ModeByte.h"
+
 // The controls' stored choices, and the bars' ranges and positions in whole
 // degrees; vorlane-render offers the same values.
-inline constexpr int SolidItemIndex = 4;   // the icosahedron
-inline constexpr int OptionItemIndex = 3;  // the truncated figure
-inline constexpr int OptionCount = 4;
+inline constexpr int SolidItemIndex = 4;  // the icosahedron
+inline constexpr int OptionItemIndex = fgTruncated;
 inline constexpr int LongitudeMin = -180;
 inline constexpr int LongitudeMax = 180;
 inline constexpr int LongitudePosition = 75;
 inline constexpr int LatitudeMin = -90;
 inline constexpr int LatitudeMax = 90;
 inline constexpr int LatitudePosition = -15;
+
+// The window's stored client area and the bounds of the panels around the
+// drawing surface and of the bars in them, in pixels at 96 pixels per inch.
+inline constexpr QSize StoredClientSize{909, 552};
+inline constexpr QRect PanelMainBounds{724, 0, 185, 552};
+inline constexpr QRect PanelImageBounds{0, 0, 724, 552};
+inline constexpr QRect PanelKdoBounds{1, 510, 722, 41};
+inline constexpr QRect TrackBarKdoBounds{60, 1, 661, 39};
+inline constexpr QRect PanelIdoBounds{1, 1, 41, 509};
+inline constexpr QRect TrackBarIdoBounds{1, 34, 39, 474};
+
+// Where the surface lies in the image panel once the window is laid out at
+// its stored size: right of the latitude panel, above the longitude panel.
+inline constexpr QRect StoredSurfaceBounds{PanelIdoBounds.right() + 1, PanelIdoBounds.top(),
+                                           PanelKdoBounds.width() - PanelIdoBounds.width(),
+                                           PanelIdoBounds.height()};

@@ -21,8 +21,6 @@ TFormMain *FormMain = nullptr;
 namespace {
 
 // The window's stored settings, in pixels at 96 pixels per inch.
-constexpr int ClientWidth = 909;
-constexpr int ClientHeight = 552;
 constexpr int FormFontHeight = 12;
 constexpr int PanelMainFontHeight = 15;
 constexpr int CheckListFontHeight = 16;
@@ -62,7 +60,7 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 
 TFormMain::TFormMain() {
   SetCaption(QStringLiteral("正多面体"));
-  SetClientSize(ClientWidth, ClientHeight);
+  SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
   CreateComponents();
@@ -75,7 +73,7 @@ TFormMain::TFormMain() {
 void TFormMain::CreateComponents() {
   PanelMain = new TPanel(this);
   PanelMain->setFont(TFonts::Japanese(PanelMainFontHeight));
-  Place(PanelMain, {724, 0, 185, 552}, alRight);
+  Place(PanelMain, PanelMainBounds, alRight);
 
   PanelBottom = new TPanel(PanelMain);
   PanelBottom->SetBevelOuter(bvNone);
@@ -122,12 +120,12 @@ void TFormMain::CreateComponents() {
   Place(CheckListBoxDraw, {1, 28, 181, 43}, alBottom);
 
   PanelImage = new TPanel(this);
-  Place(PanelImage, {0, 0, 724, 552}, alClient);
+  Place(PanelImage, PanelImageBounds, alClient);
 
   PanelKdo = new TPanel(PanelImage);
   PanelKdo->SetCaption(QStringLiteral("　　経度"));
   PanelKdo->SetAlignment(taLeftJustify);
-  Place(PanelKdo, {1, 510, 722, 41}, alBottom);
+  Place(PanelKdo, PanelKdoBounds, alBottom);
 
   LabelKdo = new TLabel(PanelKdo);
   LabelKdo->SetCaption(QStringLiteral("経度"));
@@ -137,11 +135,11 @@ void TFormMain::CreateComponents() {
 
   TrackBarKdo = new TTrackBar(PanelKdo);
   SetupTrackBar(TrackBarKdo, trHorizontal, LongitudeMin, LongitudeMax, LongitudePosition);
-  Place(TrackBarKdo, {60, 1, 661, 39}, alClient);
+  Place(TrackBarKdo, TrackBarKdoBounds, alClient);
 
   PanelIdo = new TPanel(PanelImage);
   PanelIdo->SetCaption(QStringLiteral("PanelIdo"));
-  Place(PanelIdo, {1, 1, 41, 509}, alLeft);
+  Place(PanelIdo, PanelIdoBounds, alLeft);
 
   LabelIdo = new TLabel(PanelIdo);
   LabelIdo->setFont(TFonts::Japanese(LatitudeFontHeight));
@@ -153,7 +151,7 @@ void TFormMain::CreateComponents() {
 
   TrackBarIdo = new TTrackBar(PanelIdo);
   SetupTrackBar(TrackBarIdo, trVertical, LatitudeMin, LatitudeMax, LatitudePosition);
-  Place(TrackBarIdo, {1, 34, 39, 474}, alClient);
+  Place(TrackBarIdo, TrackBarIdoBounds, alClient);
 
   // A radio group is one stop: Tab enters it at its chosen item.
   SetTabOrder({ButtonClose, RadioGroupN->Button(0), RadioGroupN->Button(1), RadioGroupN->Button(2),

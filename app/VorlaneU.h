@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
 
+#include "app/Catalogue.h"
 #include "app/DragTurn.h"
+#include "app/ModeByte.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -19,14 +20,9 @@ class TRadioGroup;
 class TTimer;
 class TTrackBar;
 
-// The selected solid, 1..5, and the mode byte: bits 0 and 1 the figure (0 body
-// only, 1 dual, 2 edge midpoints, 3 truncated), bit 2 the body's edges too.
-using TSolidNumber = TSubrange<1, 5>;
-using TModeByte = TSubrange<0, 7>;
-inline constexpr int FigureBits = 3;            // bits 0 and 1 of the mode byte
-inline constexpr int BodyEdgesBit = 4;          // bit 2
-inline constexpr std::uint8_t OutlineMode = 1;  // a plain solid in outline, never hatched
-using TRadii = TIndexedArray<double, 1, 5>;
+// The selected solid, numbered as in the catalogue.
+using TSolidNumber = TSubrange<1, SolidCount>;
+using TRadii = TIndexedArray<double, 1, SolidCount>;
 
 // The items of the check list box CheckListBoxDraw.
 inline constexpr int BodyEdgesItem = 0;    // "本体の辺も描く"
@@ -76,11 +72,12 @@ class TFormMain : public TForm {
   // Fills FOuterR and FInnerR from the catalogue; needs no surface.
   void ComputeRadii();
   // Draws one solid, or the figure that Mode's bits 0 and 1 select, face by face.
-  void DrawSolid(std::uint8_t Solid, std::uint8_t Mode, TColor Color);
+  void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color);
   // Redraws the whole picture from the view state; nothing while no surface exists.
   void DrawScene();
 
-  // The view state, read-only.
+  // The drawing surface itself, null until the first tick; then the view
+  // state, read-only.
   TMyImage *Image() const { return FImage; }
   int Solid() const { return FSolid; }
   double OuterR(int solid) const { return FOuterR[solid]; }

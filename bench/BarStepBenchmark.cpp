@@ -2,9 +2,10 @@
 
 #include "DrawingBenchmarks.h"
 #include "app/VorlaneU.h"
+#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
+#include "harness/ViewChoice.h"
 #include "platform/TrackBar.h"
-#include "tests/support/ViewerSession.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr int Repetitions = 5;
 // The view is the first picture with the body's edges added, the most lines
 // that the stored view draws.
 void BarStep(benchmark::State &state) {
-  viewer_session::TViewChoice view;
+  harness::TViewChoice view;
   view.BodyEdges = true;
-  viewer_session::ChooseView(*FormMain, view);
+  harness::ChooseView(*FormMain, view);
   TTrackBar &bar = *FormMain->TrackBarKdo;
   int position = bar.Position();
   for (auto _ : state) {
@@ -26,7 +27,7 @@ void BarStep(benchmark::State &state) {
     bar.SetPosition(position);
     FormMain->Image()->repaint();
   }
-  if (FormMain->Longitude() != viewer_session::ToRadians(position))
+  if (FormMain->Longitude() != ToRadians(position))
     state.SkipWithError("the bar's change did not reach the handler");
 }
 

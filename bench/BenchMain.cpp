@@ -9,8 +9,8 @@
 #include "DrawingBenchmarks.h"
 #include "TargetReporter.h"
 #include "app/VorlaneU.h"
+#include "harness/FirstPicture.h"
 #include "platform/Application.h"
-#include "tests/support/ViewerSession.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char **argv) {
 
   TApplication Application(argc, argv);
   Application.CreateForm(FormMain);
-  viewer_session::ShowAndAwaitFirstPicture(*FormMain);
+  harness::ShowAndAwaitFirstPicture(*FormMain);
 
   RegisterFillWithBenchmark();
   RegisterDrawSceneBenchmarks();

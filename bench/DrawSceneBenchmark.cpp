@@ -3,26 +3,26 @@
 #include <string>
 
 #include "DrawingBenchmarks.h"
+#include "app/Catalogue.h"
+#include "app/ModeByte.h"
+#include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
-#include "tests/support/ViewerSession.h"
+#include "harness/ViewChoice.h"
 
 namespace {
-
-constexpr int Solids = 5;
-constexpr int Options = 4;
 
 struct TAngles {
   int Latitude;
   int Longitude;
 };
 // The stored angles first; then a steep view, the pole and an oblique one.
-constexpr TAngles StoredAngles = {-15, 75};
+constexpr TAngles StoredAngles = {LatitudePosition, LongitudePosition};
 constexpr TAngles OtherAngles[] = {{-60, 10}, {-90, 0}, {30, -135}};
 
 // Every picture with the body's edges on and the common faces painted.
 void DrawScene(benchmark::State &state, int solid, int option, TAngles angles) {
-  viewer_session::ChooseView(*FormMain,
-                             {solid - 1, option, true, true, angles.Latitude, angles.Longitude});
+  harness::ChooseView(*FormMain,
+                      {solid - 1, option, true, true, angles.Latitude, angles.Longitude});
   for (auto _ : state) FormMain->DrawScene();
 }
 
@@ -36,8 +36,8 @@ void Register(int solid, int option, TAngles angles, const std::string &suffix) 
 }  // namespace
 
 void RegisterDrawSceneBenchmarks() {
-  for (int solid = 1; solid <= Solids; ++solid) {
-    for (int option = 0; option < Options; ++option) {
+  for (int solid = 1; solid <= SolidCount; ++solid) {
+    for (int option = 0; option < OptionCount; ++option) {
       Register(solid, option, StoredAngles, "");
       for (const TAngles &angles : OtherAngles) {
         Register(

@@ -1,18 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "DrawingBenchmarks.h"
+#include "app/SceneColors.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 
 namespace {
 
-constexpr TColor Background = 0x00FFFFC0;
 constexpr int Repetitions = 5;
 
 // One fill of the whole surface: the floor that every picture pays.
 void FillWith(benchmark::State &state) {
   TMyImage &image = *FormMain->Image();
-  for (auto _ : state) image.FillWith(Background);
+  for (auto _ : state) image.FillWith(BackgroundColor);
   state.SetLabel(std::to_string(image.Bitmap().width()) + " x " +
                  std::to_string(image.Bitmap().height()));
 }

@@ -1,14 +1,14 @@
 // The spatial view's camera and projection.
 #include <cmath>
+#include <numbers>
 
+#include "drawing/Angles.h"
 #include "drawing/MyImage3.h"
 
 namespace {
 
 constexpr double Epsilon = 1e-10;  // a length or depth this close to 0 counts as 0
 constexpr double Huge = 1e20;      // replaces a quotient by such a quantity
-constexpr double HalfPi = 1.5707963267948966193;
-constexpr double Sqrt3 = 1.7320508075688772;
 
 constexpr double UnitMatrix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
@@ -22,7 +22,7 @@ void TMyImage3::InitView() {
   SetDirection(0, 0, 1);
   SetUp(0, 1, 0);
   SetTarget(0, 0, 0);
-  SetEye(Sqrt3, 1, 6);
+  SetEye(std::numbers::sqrt3, 1, 6);
   SetParallel();
 }
 
@@ -39,9 +39,7 @@ void TMyImage3::SetDirection(double X, double Y, double Z) {
 }
 
 void TMyImage3::SetUp(double X, double Y, double Z) {
-  FUp.X = X;
-  FUp.Y = Y;
-  FUp.Z = Z;
+  FUp = {X, Y, Z};
   UpdateRotation();
 }
 
@@ -50,16 +48,12 @@ void TMyImage3::SetUpV(TVector3 up) {
 }
 
 void TMyImage3::SetTarget(double X, double Y, double Z) {
-  FTarget.X = X;
-  FTarget.Y = Y;
-  FTarget.Z = Z;
+  FTarget = {X, Y, Z};
   UpdateProjection();
 }
 
 void TMyImage3::SetEye(double X, double Y, double Z) {
-  FEye.X = X;
-  FEye.Y = Y;
-  FEye.Z = Z;
+  FEye = {X, Y, Z};
   UpdateProjection();
 }
 
@@ -75,7 +69,8 @@ void TMyImage3::SetSpherical(double latitude, double longitude, double distance)
   eye.Z = FTarget.Z + distance * std::sin(latitude);
   SetEyeV(eye);
   SetDirection(eye.X, eye.Y, eye.Z);
-  const double phi = latitude + HalfPi;
+  // The picture's up: the meridian's tangent, a quarter turn ahead of the eye.
+  const double phi = latitude + static_cast<double>(QuarterTurn);
   TVector3 up;
   up.X = std::cos(longitude) * std::cos(phi);
   up.Y = std::sin(longitude) * std::cos(phi);
@@ -127,31 +122,27 @@ void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) cons
   }
 }
 
-void TMyImage3::TurnAboutX(double c, double s) {
+// The three plane rotations combine two rows of the rotation column by
+// column, each from the values before the step.
+void TMyImage3::TurnRows(int first, int second, double c, double s) {
   for (int j = 0; j < 3; ++j) {
-    const double r2 = FRot[1][j];
-    const double r3 = FRot[2][j];
-    FRot[1][j] = c * r2 - s * r3;
-    FRot[2][j] = s * r2 + c * r3;
+    const double a = FRot[first][j];
+    const double b = FRot[second][j];
+    FRot[first][j] = c * a - s * b;
+    FRot[second][j] = s * a + c * b;
   }
+}
+
+void TMyImage3::TurnAboutX(double c, double s) {
+  TurnRows(1, 2, c, s);
 }
 
 void TMyImage3::TurnAboutY(double c, double s) {
-  for (int j = 0; j < 3; ++j) {
-    const double r3 = FRot[2][j];
-    const double r1 = FRot[0][j];
-    FRot[2][j] = c * r3 - s * r1;
-    FRot[0][j] = s * r3 + c * r1;
-  }
+  TurnRows(2, 0, c, s);
 }
 
 void TMyImage3::TurnAboutZ(double c, double s) {
-  for (int j = 0; j < 3; ++j) {
-    const double r1 = FRot[0][j];
-    const double r2 = FRot[1][j];
-    FRot[0][j] = c * r1 - s * r2;
-    FRot[1][j] = s * r1 + c * r2;
-  }
+  TurnRows(0, 1, c, s);
 }
 
 void TMyImage3::UpdateRotation() {

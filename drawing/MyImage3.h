@@ -57,6 +57,7 @@ class TMyImage3 : public TMyImage2 {
   double Proj(int axis, int uv) const { return FProj[axis][uv]; }
 
  private:
+  void TurnRows(int first, int second, double c, double s);
   void TurnAboutX(double c, double s);
   void TurnAboutY(double c, double s);
   void TurnAboutZ(double c, double s);

@@ -1,61 +1,37 @@
 #include "platform/Align.h"
 
-#include <QVariant>
 #include <QWidget>
-#include <array>
+#include <stdexcept>
+
+#include "platform/AlignLayout.h"
 
 namespace {
 
-constexpr char AlignProperty[] = "vorlaneAlign";
-
-// Places one control of the given kind and shrinks the free rectangle.
-void Place(QWidget *control, TAlign align, QRect &free) {
-  switch (align) {
-    case alTop:
-      control->setGeometry(free.left(), free.top(), free.width(), control->height());
-      free.setTop(free.top() + control->height());
-      break;
-    case alBottom:
-      control->setGeometry(free.left(), free.bottom() + 1 - control->height(), free.width(),
-                           control->height());
-      free.setBottom(free.bottom() - control->height());
-      break;
-    case alLeft:
-      control->setGeometry(free.left(), free.top(), control->width(), free.height());
-      free.setLeft(free.left() + control->width());
-      break;
-    case alRight:
-      control->setGeometry(free.right() + 1 - control->width(), free.top(), control->width(),
-                           free.height());
-      free.setRight(free.right() - control->width());
-      break;
-    case alClient:
-      control->setGeometry(free);
-      break;
-    case alNone:
-      break;
-  }
+// The parent's align layout; one is made for a parent without a layout.
+TAlignLayout *AlignLayoutOf(QWidget *parent) {
+  if (!parent->layout()) return new TAlignLayout(parent);
+  auto *layout = qobject_cast<TAlignLayout *>(parent->layout());
+  if (!layout) throw std::logic_error("the parent lays out its children another way");
+  return layout;
 }
 
 }  // namespace
 
 void SetAlign(QWidget *control, TAlign align) {
-  control->setProperty(AlignProperty, static_cast<int>(align));
-  if (control->parentWidget()) AlignControls(control->parentWidget());
+  QWidget *parent = control->parentWidget();
+  if (!parent) return;  // a window has nothing to align it in
+  if (align == alNone && !parent->layout()) return;
+  AlignLayoutOf(parent)->SetAlign(control, align);
+  AlignControls(parent);
 }
 
 TAlign Align(const QWidget *control) {
-  return static_cast<TAlign>(control->property(AlignProperty).toInt());
+  const QWidget *parent = control->parentWidget();
+  const auto *layout = parent ? qobject_cast<const TAlignLayout *>(parent->layout()) : nullptr;
+  return layout ? layout->Align(control) : alNone;
 }
 
 void AlignControls(QWidget *parent) {
-  constexpr std::array<TAlign, 5> Order = {alTop, alBottom, alLeft, alRight, alClient};
-  QRect free = parent->contentsRect();
-  for (TAlign kind : Order) {
-    for (QObject *child : parent->children()) {
-      auto *control = qobject_cast<QWidget *>(child);
-      if (!control || control->isWindow() || Align(control) != kind) continue;
-      Place(control, kind, free);
-    }
-  }
+  if (auto *layout = qobject_cast<TAlignLayout *>(parent->layout()))
+    layout->setGeometry(parent->contentsRect());
 }

@@ -10,10 +10,6 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
   };
 }
 
-TApplication::~TApplication() {
-  delete FMainForm;
-}
-
 // The last line of defence: an error that escaped a handler stops here, at the
 // event that raised it; the message loop goes on with the next event.
 bool TApplication::notify(QObject *receiver, QEvent *event) {
@@ -26,7 +22,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
 }
 
 int TApplication::Run() {
-  if (auto *form = qobject_cast<TForm *>(FMainForm))
+  if (auto *form = qobject_cast<TForm *>(FMainForm.get()))
     form->ShowCentred();
   else if (FMainForm)
     FMainForm->show();

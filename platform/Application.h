@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
 
 // The application object. An exception that escapes an event handler is
 // caught here and reported, and the program goes on.
@@ -13,16 +14,16 @@ class TApplication : public QApplication {
 
  public:
   TApplication(int &argc, char **argv);
-  // Frees the main window while the application object still exists.
-  ~TApplication() override;
 
   bool notify(QObject *receiver, QEvent *event) override;
 
-  // Creates the main window; OnCreate handlers have run when it returns.
-  template <typename TForm>
-  void CreateForm(TForm *&form) {
-    form = new TForm();
-    FMainForm = form;
+  // Creates the main window, which the application owns and frees while it
+  // still exists itself; OnCreate handlers have run when it returns.
+  template <typename TFormClass>
+  void CreateForm(TFormClass *&form) {
+    auto created = std::make_unique<TFormClass>();
+    form = created.get();
+    FMainForm = std::move(created);
   }
 
   // Shows the main window and runs the message loop until it closes.
@@ -38,7 +39,7 @@ class TApplication : public QApplication {
  private:
   void ShowException(const std::exception &error);
 
-  QWidget *FMainForm = nullptr;
+  std::unique_ptr<QWidget> FMainForm;
 };
 
 // Runs an event handler. An error it raises is reported where the event

@@ -26,18 +26,18 @@ void TCheckListBox::SetItems(const QStringList &items) {
   }
 }
 
-QListWidgetItem *TCheckListBox::CheckedItem(int index) const {
+QListWidgetItem *TCheckListBox::ItemInRange(int index) const {
   QListWidgetItem *entry = item(index);
   if (!entry) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
   return entry;
 }
 
 bool TCheckListBox::Checked(int index) const {
-  return CheckedItem(index)->checkState() == Qt::Checked;
+  return ItemInRange(index)->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::SetChecked(int index, bool checked) {
-  CheckedItem(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  ItemInRange(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void TCheckListBox::SetItemHeight(int height) {

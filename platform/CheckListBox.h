@@ -28,7 +28,8 @@ class TCheckListBox : public QListWidget {
   void keyPressEvent(QKeyEvent *event) override;
 
  private:
-  QListWidgetItem *CheckedItem(int index) const;
+  // The item, or std::out_of_range when there is none at the index.
+  QListWidgetItem *ItemInRange(int index) const;
 
   int FItemHeight = 16;
 };

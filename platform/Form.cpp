@@ -4,8 +4,6 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "platform/Align.h"
-
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 void TForm::SetCaption(const QString &caption) {
@@ -36,11 +34,6 @@ void TForm::CentreFrame() {
   QRect frame = frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   move(frame.topLeft());  // a window's position is its frame's
-}
-
-void TForm::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  AlignControls(this);
 }
 
 // The window manager's frame moves the client area; from then on the frame's

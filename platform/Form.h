@@ -21,7 +21,6 @@ class TForm : public QWidget {
   void ShowCentred();
 
  protected:
-  void resizeEvent(QResizeEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
 
  private:

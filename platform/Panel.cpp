@@ -47,8 +47,3 @@ void TPanel::paintEvent(QPaintEvent *) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(contentsRect(), static_cast<int>(ToQtAlignment(FAlignment, tlCenter)), FCaption);
 }
-
-void TPanel::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  AlignControls(this);
-}

@@ -12,7 +12,7 @@ enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised };
 
 // A container with a bevelled edge and a caption painted on its own face,
 // which its children cover. Its aligned children are laid out inside the
-// bevel again whenever the panel changes size.
+// bevel.
 class TPanel : public QWidget {
   Q_OBJECT
 
@@ -28,7 +28,6 @@ class TPanel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
 
  private:
   static constexpr int BevelWidth = 1;

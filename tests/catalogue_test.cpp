@@ -134,7 +134,7 @@ TEST(Catalogue, TruncationWeights) {
 
 TEST(Catalogue, FaceOutlineStartsAtTheLastSlot) {
   const TFace &face = Faces[FirstFace[2]];
-  const TFacePolygon outline = FacePolygon(face, 4, fgFace);
+  const TFacePolygon outline = FacePolygon(face, 4, fgBody);
   ASSERT_EQ(outline.Count, 5);
   EXPECT_EQ(outline.Points[0], Vertices[face[4]]);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(outline.Points[k], Vertices[face[k]]);

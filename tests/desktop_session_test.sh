@@ -6,16 +6,25 @@
 # the picture on the screen equals, pixel for pixel, the one vorlane-render
 # draws for the view the bars should show.
 # Usage: desktop_session_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER
+#        PATH_TO_VORLANE_WINDOW_FACTS
 set -euo pipefail
 
-program=${1:?usage: desktop_session_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER}
-render=${2:?usage: desktop_session_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER}
+usage="usage: desktop_session_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER"
+usage+=" PATH_TO_VORLANE_WINDOW_FACTS"
+program=${1:?$usage}
+render=${2:?$usage}
+facts_program=${3:?$usage}
 caption="正多面体"
-# The surface inside the client area, and the bars, as the stored layout puts them.
-surface_left=42 surface_top=1 surface_width=681 surface_height=509
-latitude_bar_x=21 latitude_bar_y=300 longitude_bar_x=400 longitude_bar_y=530
-pixels_per_degree=3
-latitude=-15 longitude=75
+# The client area's size, the surface inside it and a point on each bar, as
+# the stored layout puts them; the bars' stored positions; the pixels of a
+# drag that turn the view a degree.
+# shellcheck source=SCRIPTDIR/support/window_facts.sh
+source "$(dirname "$0")/support/window_facts.sh"
+read_window_facts "$facts_program"
+: "${client_width:?}" "${client_height:?}"
+: "${surface_left:?}" "${surface_top:?}" "${surface_width:?}" "${surface_height:?}"
+: "${latitude_bar_x:?}" "${latitude_bar_y:?}" "${longitude_bar_x:?}" "${longitude_bar_y:?}"
+: "${drag_pixels_per_degree:?}" "${latitude:?}" "${longitude:?}"
 wait_seconds=20
 
 work=$(mktemp -d)
@@ -90,7 +99,8 @@ frame_centred() {
   [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
 }
 await frame_centred || fail "the window's frame is not centred: $frame_offset"
-[ "$width" = 909 ] && [ "$height" = 552 ] || fail "client area is ${width}x${height}, not 909x552"
+[ "$width" = "$client_width" ] && [ "$height" = "$client_height" ] ||
+  fail "client area is ${width}x${height}, not ${client_width}x${client_height}"
 echo "desktop_session_test: centred: $frame_offset"
 
 # The surface on the screen against vorlane-render's picture of the view.
@@ -122,8 +132,8 @@ for step in 1 2 3 4 5 6; do
 done
 release_x=$((left - 60)) release_y=$((press_y - 48))
 xdotool mousemove --sync "$release_x" "$release_y" mouseup 1
-longitude=$((longitude + (release_x - press_x) / pixels_per_degree))
-latitude=$((latitude + (release_y - press_y) / pixels_per_degree))
+longitude=$((longitude + (release_x - press_x) / drag_pixels_per_degree))
+latitude=$((latitude + (release_y - press_y) / drag_pixels_per_degree))
 expect_picture "drag ending outside the window"
 
 # Moving the pointer back with no button held turns nothing; the window is

@@ -12,8 +12,11 @@
 #include <random>
 
 #include "drawing/MyImage3.h"
+#include "support/OracleGeometry.h"
 
 namespace {
+
+using namespace oracle;
 
 constexpr int Cameras = 10000;
 constexpr int PointsPerCamera = 4;
@@ -28,27 +31,6 @@ constexpr double FarthestEye = 50.0;
 constexpr double PointReach = 0.8;
 constexpr double TargetReach = 5.0;
 constexpr double SurfaceSide = 200;
-
-using Vec = std::array<double, 3>;
-
-double Dot(const Vec &a, const Vec &b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-Vec Minus(const Vec &a, const Vec &b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-Vec Plus(const Vec &a, const Vec &b) {
-  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-}
-Vec Times(const Vec &a, double k) {
-  return {a[0] * k, a[1] * k, a[2] * k};
-}
-Vec Cross(const Vec &a, const Vec &b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-Vec Unit(const Vec &a) {
-  return Times(a, 1 / std::sqrt(Dot(a, a)));
-}
 
 // The view's orthonormal frame: right and up on the picture, and the axis
 // toward the viewer.

@@ -9,10 +9,15 @@
 #include <QEvent>
 #include <QPointer>
 
+#include "app/Catalogue.h"
+#include "app/ModeByte.h"
+#include "app/StoredSettings.h"
+#include "app/VorlaneU.h"
+#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
 #include "platform/Button.h"
 #include "support/UserActions.h"
-#include "support/ViewerSession.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -49,11 +54,7 @@ extern "C" const char *__lsan_default_options() {
 
 namespace {
 
-constexpr int SolidItems = 5;
-constexpr int OptionItems = 4;
 constexpr int DragSteps = 20;
-constexpr int LatitudeTop = -90;
-constexpr int LongitudeEnd = 180;
 constexpr QSize SmallWindow(640, 420);
 constexpr QSize LargeWindow(1200, 800);
 
@@ -65,9 +66,9 @@ void RunEvents() {
 // and by drag, the window resized; the picture is repainted in between.
 void UseEveryControl(TFormMain &form) {
   using namespace user_actions;
-  for (int solid = 0; solid < SolidItems; ++solid) {
+  for (int solid = 0; solid < SolidCount; ++solid) {
     ClickRadioItem(*form.RadioGroupN, solid);
-    for (int option = 0; option < OptionItems; ++option) {
+    for (int option = 0; option < OptionCount; ++option) {
       ClickRadioItem(*form.RadioGroupOption, option);
       ClickListItemBox(*form.CheckListBoxDraw, BodyEdgesItem);
       ClickListItemText(*form.CheckListBoxDraw, PaintCommonItem);
@@ -79,10 +80,10 @@ void UseEveryControl(TFormMain &form) {
     PressKey(*form.TrackBarIdo, key);
     RunEvents();
   }
-  DragThumb(*form.TrackBarIdo, LatitudeTop, DragSteps);
-  DragThumb(*form.TrackBarKdo, LongitudeEnd, DragSteps);
-  EXPECT_EQ(form.Latitude(), viewer_session::ToRadians(LatitudeTop));
-  EXPECT_EQ(form.Longitude(), viewer_session::ToRadians(LongitudeEnd));
+  DragThumb(*form.TrackBarIdo, LatitudeMin, DragSteps);
+  DragThumb(*form.TrackBarKdo, LongitudeMax, DragSteps);
+  EXPECT_EQ(form.Latitude(), ToRadians(LatitudeMin));
+  EXPECT_EQ(form.Longitude(), ToRadians(LongitudeMax));
   form.resize(SmallWindow);
   RunEvents();
   form.resize(LargeWindow);
@@ -92,18 +93,9 @@ void UseEveryControl(TFormMain &form) {
   RunEvents();
 }
 
-class LeakSession : public testing::Test {
- protected:
-  void SetUp() override {
-    viewer_session::ReportEscapedExceptions([](const QString &message) {
-      ADD_FAILURE() << "a handler raised: " << message.toStdString();
-    });
-  }
-};
-
-TEST_F(LeakSession, SessionFromFirstPictureToCloseLeavesNothingBehind) {
+TEST(LeakSession, SessionFromFirstPictureToCloseLeavesNothingBehind) {
   QPointer<TFormMain> form = new TFormMain();
-  viewer_session::ShowAndAwaitFirstPicture(*form);
+  harness::ShowAndAwaitFirstPicture(*form);
   UseEveryControl(*form);
 
   QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
@@ -122,7 +114,7 @@ TEST_F(LeakSession, SessionFromFirstPictureToCloseLeavesNothingBehind) {
 #endif
 }
 
-TEST_F(LeakSession, WindowClosedBeforeItsFirstTickLeavesNothingBehind) {
+TEST(LeakSession, WindowClosedBeforeItsFirstTickLeavesNothingBehind) {
   auto *form = new TFormMain();
   form->ShowCentred();
   user_actions::ClickRadioItem(*form->RadioGroupN, 0);

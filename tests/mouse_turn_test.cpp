@@ -6,17 +6,20 @@
 #include <memory>
 
 #include "app/DragTurn.h"
+#include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
+#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
+#include "harness/ViewChoice.h"
 #include "platform/TrackBar.h"
-#include "support/ViewerSession.h"
 
 // Turning the view with the mouse: a drag on the picture moves both bars, the
 // wheel over a bar moves its thumb.
 namespace {
 
-constexpr int StoredLatitude = -15;
-constexpr int StoredLongitude = 75;
+constexpr int StoredLatitude = LatitudePosition;
+constexpr int StoredLongitude = LongitudePosition;
 constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
 
 class MouseTurnTest : public testing::Test {
@@ -44,23 +47,23 @@ class MouseTurnTest : public testing::Test {
   void ExpectBarsAndAngles(int longitude, int latitude) {
     EXPECT_EQ(Longitude(), longitude);
     EXPECT_EQ(Latitude(), latitude);
-    EXPECT_EQ(Form->Longitude(), viewer_session::ToRadians(longitude));
-    EXPECT_EQ(Form->Latitude(), viewer_session::ToRadians(latitude));
+    EXPECT_EQ(Form->Longitude(), ToRadians(longitude));
+    EXPECT_EQ(Form->Latitude(), ToRadians(latitude));
   }
 
   // The picture a fresh window draws for the view the bars now show.
   void ExpectPictureOfAFreshWindow() {
-    const std::unique_ptr<TFormMain> fresh = viewer_session::OpenViewer();
-    viewer_session::TViewChoice choice;
+    const std::unique_ptr<TFormMain> fresh = harness::OpenViewer();
+    harness::TViewChoice choice;
     choice.Latitude = Latitude();
     choice.Longitude = Longitude();
-    viewer_session::ChooseView(*fresh, choice);
+    harness::ChooseView(*fresh, choice);
     EXPECT_EQ(Form->Image()->Bitmap(), fresh->Image()->Bitmap());
   }
 
   QPoint Centre() const { return Form->Image()->rect().center(); }
 
-  std::unique_ptr<TFormMain> Form = viewer_session::OpenViewer();
+  std::unique_ptr<TFormMain> Form = harness::OpenViewer();
 };
 
 TEST(DragTurn, FollowsThePointerFromThePressAboutOneDegreePerThreePixels) {

@@ -7,9 +7,16 @@
 #include <QImage>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
-#include "support/ViewerSession.h"
+#include "app/Catalogue.h"
+#include "app/ModeByte.h"
+#include "app/StoredSettings.h"
+#include "app/VorlaneU.h"
+#include "harness/FirstPicture.h"
+#include "harness/ViewChoice.h"
+#include "platform/RadioGroup.h"
 
 namespace {
 
@@ -34,8 +41,6 @@ class TAllocationCounter {
   long Count() const { return AllocationCount; }
 };
 
-constexpr int Solids = 5;
-constexpr int Options = 4;
 constexpr int WarmUpPictures = 2;
 constexpr int CountedPicturesPerView = 5;
 constexpr int ProbeSide = 8;
@@ -46,11 +51,12 @@ struct TAngles {
   int Longitude;
 };
 // The stored angles, a pole, and an end of the longitude bar.
-constexpr TAngles Angles[] = {{-15, 75}, {-90, 0}, {45, -180}};
+constexpr TAngles Angles[] = {
+    {LatitudePosition, LongitudePosition}, {LatitudeMin, 0}, {45, LongitudeMin}};
 
 class NoAllocation : public testing::Test {
  protected:
-  std::unique_ptr<TFormMain> FForm = viewer_session::OpenViewer();
+  std::unique_ptr<TFormMain> FForm = harness::OpenViewer();
 };
 
 TEST_F(NoAllocation, CounterSeesTheLibrariesAllocate) {
@@ -61,12 +67,12 @@ TEST_F(NoAllocation, CounterSeesTheLibrariesAllocate) {
 }
 
 TEST_F(NoAllocation, RepeatedPicturesAllocateNothing) {
-  for (int solid = 0; solid < Solids; ++solid) {
-    for (int option = 0; option < Options; ++option) {
+  for (int solid = 0; solid < SolidCount; ++solid) {
+    for (int option = 0; option < OptionCount; ++option) {
       for (const TAngles &angles : Angles) {
         for (const bool edges : {false, true}) {
-          viewer_session::ChooseView(
-              *FForm, {solid, option, edges, true, angles.Latitude, angles.Longitude});
+          harness::ChooseView(*FForm,
+                              {solid, option, edges, true, angles.Latitude, angles.Longitude});
           for (int warm = 0; warm < WarmUpPictures; ++warm) FForm->DrawScene();
           TAllocationCounter counter;
           for (int picture = 0; picture < CountedPicturesPerView; ++picture) FForm->DrawScene();
@@ -84,8 +90,8 @@ TEST_F(NoAllocation, HandlersSwitchingBetweenWarmViewsAllocateNothing) {
   // each reading its controls and drawing the new picture. The controls are
   // set outside the count: they belong to the toolkit, not the drawing path.
   auto switchThroughEveryView = [this](long &allocations) {
-    for (int solid = 0; solid < Solids; ++solid) {
-      for (int option = 0; option < Options; ++option) {
+    for (int solid = 0; solid < SolidCount; ++solid) {
+      for (int option = 0; option < OptionCount; ++option) {
         FForm->RadioGroupN->SetItemIndex(solid);
         FForm->RadioGroupOption->SetItemIndex(option);
         TAllocationCounter counter;

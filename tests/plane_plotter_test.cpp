@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "drawing/MyImage2.h"
+#include "harness/SurfaceOwner.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -14,15 +15,12 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-// A surface made inside a showing plain widget of the given size.
+// A surface made inside a showing plain widget of 400 x 300 pixels, or of
+// the given size.
 class PlanePlotter : public testing::Test {
  protected:
-  void Make(int width, int height) {
-    parent.resize(width, height);
-    parent.show();
-    image = new TMyImage2(&parent);
-  }
-  void SetUp() override { Make(400, 300); }
+  void Make(int width, int height) { image = parent.MakeSurface<TMyImage2>({width, height}); }
+  void SetUp() override { image = parent.MakeSurface<TMyImage2>(); }
 
   TColor At(int x, int y) { return image->Canvas().Pixel(x, y); }
 
@@ -58,7 +56,7 @@ class PlanePlotter : public testing::Test {
     image->LineTo2(left, bottom);
   }
 
-  QWidget parent;
+  harness::TSurfaceOwner parent;
   TMyImage2 *image = nullptr;  // owned by parent
 };
 

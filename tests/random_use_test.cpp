@@ -24,9 +24,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/Catalogue.h"
+#include "app/ModeByte.h"
+#include "app/VorlaneU.h"
+#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
+#include "harness/ViewChoice.h"
 #include "support/UserActions.h"
-#include "support/ViewerSession.h"
 
 namespace {
 
@@ -44,17 +49,12 @@ constexpr int WindowsBeforeTheirFirstTick = 8;
 constexpr int ActionsBeforeTheFirstTick = 25;
 constexpr int RecentActionsShown = 15;
 
-constexpr int SolidItems = 5;
-constexpr int OptionItems = 4;
 constexpr int ListItems = 2;
 constexpr int MaxDragSteps = 12;
 constexpr int SmallestWidth = 300;
 constexpr int LargestWidth = 1500;
 constexpr int SmallestHeight = 200;
 constexpr int LargestHeight = 1000;
-
-constexpr int BodyOnlyOption = 0;
-constexpr int BodyEdgesBit = 4;
 
 constexpr std::array<Qt::Key, 8> BarKeys = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
                                             Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
@@ -83,13 +83,13 @@ class TRandomUser {
   void Act(bool mayResize) {
     switch (Pick(mayResize ? 7 : 6)) {
       case 0: {
-        const int item = Pick(SolidItems);
+        const int item = Pick(SolidCount);
         Log("solid item " + std::to_string(item));
         user_actions::ClickRadioItem(*FForm.RadioGroupN, item);
         break;
       }
       case 1: {
-        const int item = Pick(OptionItems);
+        const int item = Pick(OptionCount);
         Log("option item " + std::to_string(item));
         user_actions::ClickRadioItem(*FForm.RadioGroupOption, item);
         break;
@@ -104,7 +104,7 @@ class TRandomUser {
         const int item = Pick(ListItems);
         Log("box of list item " + std::to_string(item));
         // Clearing item 0 under "本体のみ": the handler must check it again.
-        if (item == BodyEdgesItem && FForm.RadioGroupOption->ItemIndex() == BodyOnlyOption)
+        if (item == BodyEdgesItem && FForm.RadioGroupOption->ItemIndex() == fgBody)
           ++FBodyEdgesClearedUnderBodyOnly;
         user_actions::ClickListItemBox(*FForm.CheckListBoxDraw, item);
         break;
@@ -168,14 +168,14 @@ class TRandomUser {
 void ExpectStateFollowsControls(const TFormMain &form) {
   const int option = form.RadioGroupOption->ItemIndex();
   const bool bodyEdges = form.CheckListBoxDraw->Checked(BodyEdgesItem);
-  if (option == BodyOnlyOption) {
+  if (option == fgBody) {
     EXPECT_TRUE(bodyEdges) << "item 0 cleared under the body only";
   }
   EXPECT_EQ(form.Mode(), option + (bodyEdges ? BodyEdgesBit : 0));
   EXPECT_EQ(form.Solid(), form.RadioGroupN->ItemIndex() + 1);
   EXPECT_EQ(form.PaintCommon(), form.CheckListBoxDraw->Checked(PaintCommonItem));
-  EXPECT_EQ(form.Latitude(), viewer_session::ToRadians(form.TrackBarIdo->Position()));
-  EXPECT_EQ(form.Longitude(), viewer_session::ToRadians(form.TrackBarKdo->Position()));
+  EXPECT_EQ(form.Latitude(), ToRadians(form.TrackBarIdo->Position()));
+  EXPECT_EQ(form.Longitude(), ToRadians(form.TrackBarKdo->Position()));
 }
 
 // What the run has reached, so that a click that silently misses its
@@ -207,8 +207,8 @@ class TCoverage {
   std::set<int> FLongitudes;
 };
 
-viewer_session::TViewChoice ChoiceShownBy(const TFormMain &form) {
-  viewer_session::TViewChoice choice;
+harness::TViewChoice ChoiceShownBy(const TFormMain &form) {
+  harness::TViewChoice choice;
   choice.SolidItem = form.RadioGroupN->ItemIndex();
   choice.OptionItem = form.RadioGroupOption->ItemIndex();
   choice.BodyEdges = form.CheckListBoxDraw->Checked(BodyEdgesItem);
@@ -239,8 +239,8 @@ std::string Difference(const QImage &actual, const QImage &expected) {
 void ExpectPictureOfAFreshWindow(const TFormMain &form, QSize clientSize) {
   TFormMain fresh;
   fresh.resize(clientSize);
-  viewer_session::ShowAndAwaitFirstPicture(fresh);
-  viewer_session::ChooseView(fresh, ChoiceShownBy(form));
+  harness::ShowAndAwaitFirstPicture(fresh);
+  harness::ChooseView(fresh, ChoiceShownBy(form));
   EXPECT_EQ(fresh.Mode(), form.Mode());
   EXPECT_EQ(fresh.PaintCommon(), form.PaintCommon());
   const QImage &expected = fresh.Image()->Bitmap();
@@ -251,9 +251,6 @@ void ExpectPictureOfAFreshWindow(const TFormMain &form, QSize clientSize) {
 class RandomUse : public testing::Test {
  protected:
   void SetUp() override {
-    viewer_session::ReportEscapedExceptions([](const QString &message) {
-      ADD_FAILURE() << "a handler raised: " << message.toStdString();
-    });
     std::cout << "VORLANE_SEED=" << FSeed << '\n';
     RecordProperty("VORLANE_SEED", std::to_string(FSeed));
   }
@@ -275,7 +272,7 @@ TEST_F(RandomUse, ActionsBeforeTheFirstTickAreKeptAndDrawnByIt) {
       ASSERT_FALSE(HasFailure()) << "after the actions:" << user.Recent();
     }
     const QSize clientSize = form.size();
-    viewer_session::AwaitFirstPicture(form);
+    harness::AwaitFirstPicture(form);
     ExpectPictureOfAFreshWindow(form, clientSize);
     ASSERT_FALSE(HasFailure()) << "first picture after the actions:" << user.Recent();
   }
@@ -283,7 +280,7 @@ TEST_F(RandomUse, ActionsBeforeTheFirstTickAreKeptAndDrawnByIt) {
 
 TEST_F(RandomUse, ThousandsOfActionsKeepStateAndPictureInStep) {
   SCOPED_TRACE("replay with VORLANE_SEED=" + std::to_string(FSeed));
-  const auto form = viewer_session::OpenViewer();
+  const auto form = harness::OpenViewer();
   const QSize storedSize = form->size();
   TRandomUser user(*form, FRandom);
   TCoverage coverage;

@@ -16,6 +16,7 @@
 
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
 #include "platform/CheckListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
@@ -30,7 +31,6 @@ const QString GoldenStatesFile = GoldenFolder + QStringLiteral("/states.txt");
 const QString FailureFolder = QStringLiteral("golden-failures");
 
 constexpr int ProcessTimeoutMs = 120000;
-constexpr int SurfaceTimeoutMs = 5000;
 constexpr int BadInputStatus = 2;
 // Bytes 24 and 25 of a PNG file: the bit depth and the colour type of its
 // header chunk; colour type 2 is RGB without alpha.
@@ -82,8 +82,7 @@ QStringList Entries(const QString &folder) {
 // deliberately in another order than vorlane-render uses.
 QImage ViewerSurface(const TRenderOptions &state) {
   TFormMain form;
-  form.show();
-  if (!QTest::qWaitFor([&] { return form.Image() != nullptr; }, SurfaceTimeoutMs)) return {};
+  harness::ShowAndAwaitFirstPicture(form);
 
   form.TrackBarKdo->SetPosition(state.Longitude);
   form.TrackBarIdoChange(form.TrackBarKdo);

@@ -7,11 +7,14 @@
 
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
+#include "app/ModeByte.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
 #include "platform/CheckListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
+#include "support/OracleGeometry.h"
 
 namespace {
 
@@ -21,17 +24,12 @@ constexpr QRgb DarkBlue = qRgb(0, 0, 192);
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb DarkRed = qRgb(192, 0, 0);
 
-enum TOption { opBodyOnly, opDual, opMidpoints, opTruncated };
-
 // A shown main window after its first tick, driven through its controls.
 class Scene : public testing::Test {
  protected:
-  void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.Image() != nullptr; }));
-  }
+  void SetUp() override { ASSERT_NO_THROW(harness::ShowAndAwaitFirstPicture(form)); }
 
-  void Choose(int solid, TOption option, bool bodyEdges, bool paintCommon) {
+  void Choose(int solid, TFigure option, bool bodyEdges, bool paintCommon) {
     form.RadioGroupN->SetItemIndex(solid - 1);
     form.RadioGroupNClick(nullptr);
     form.CheckListBoxDraw->SetChecked(0, bodyEdges);
@@ -80,7 +78,7 @@ TEST_F(Scene, FirstPictureIsTheTruncatedIcosahedronHatched) {
 
 TEST_F(Scene, RedrawingTheSameStateGivesTheSamePicture) {
   for (int solid = 1; solid <= SolidCount; ++solid) {
-    for (TOption option : {opBodyOnly, opDual, opMidpoints, opTruncated}) {
+    for (TFigure option : {fgBody, fgDual, fgMidpoints, fgTruncated}) {
       Choose(solid, option, true, true);
       const QImage first = form.Image()->Bitmap().copy();
       form.DrawScene();
@@ -90,7 +88,7 @@ TEST_F(Scene, RedrawingTheSameStateGivesTheSamePicture) {
 }
 
 TEST_F(Scene, HexahedronsDualHasAVertexOverEveryFaceCentre) {
-  Choose(2, opDual, false, true);
+  Choose(2, fgDual, false, true);
   // DrawScene leaves the body's camera and scale in place: the face centres
   // project as the body's picture places them.
   for (int f = FirstFace[2]; f <= LastFace[2]; ++f) {
@@ -102,7 +100,7 @@ TEST_F(Scene, HexahedronsDualHasAVertexOverEveryFaceCentre) {
 }
 
 TEST_F(Scene, BodyOnlyShowsRedLinesOnly) {
-  Choose(3, opBodyOnly, false, true);
+  Choose(3, fgBody, false, true);
   EXPECT_EQ(form.Mode(), 4);
   const QImage &bitmap = form.Image()->Bitmap();
   int red = 0;
@@ -118,34 +116,19 @@ TEST_F(Scene, BodyOnlyShowsRedLinesOnly) {
   EXPECT_GT(red, 0);
 }
 
-// A pixel lies inside a convex polygon, or within a pixel of its outline.
-bool InsideConvex(const std::vector<QPoint> &polygon, QPoint p) {
-  constexpr double Slack = 1.5;
-  int sign = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const QPoint a = polygon[i];
-    const QPoint b = polygon[(i + 1) % polygon.size()];
-    const double cross =
-        double(b.x() - a.x()) * (p.y() - a.y()) - double(b.y() - a.y()) * (p.x() - a.x());
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    if (length == 0 || std::abs(cross) / length <= Slack) continue;
-    const int side = cross > 0 ? 1 : -1;
-    if (sign == 0) sign = side;
-    if (side != sign) return false;
-  }
-  return true;
-}
+// A hatch pixel may touch the inner edge of the outline.
+constexpr double OutlineSlack = 1.5;
 
 TEST_F(Scene, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
   for (int solid = 1; solid <= SolidCount; ++solid) {
-    Choose(solid, opTruncated, false, true);
-    std::vector<std::vector<QPoint>> frontPolygons;
+    Choose(solid, fgTruncated, false, true);
+    std::vector<std::vector<QPointF>> frontPolygons;
     for (int f = FirstFace[solid]; f <= LastFace[solid]; ++f) {
       const TFace &face = Faces[f];
       if (!form.Image()->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]))
         continue;
       const TFacePolygon polygon = FacePolygon(face, FaceSize[solid], fgTruncated);
-      std::vector<QPoint> pixels;
+      std::vector<QPointF> pixels;
       for (int i = 0; i + 1 < polygon.Count; ++i) pixels.push_back(PixelOf(polygon.Points[i]));
       frontPolygons.push_back(pixels);
     }
@@ -153,25 +136,26 @@ TEST_F(Scene, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
     EXPECT_FALSE(hatch.empty()) << "solid " << solid;
     for (QPoint p : hatch) {
       bool inside = false;
-      for (const auto &polygon : frontPolygons) inside = inside || InsideConvex(polygon, p);
+      for (const auto &polygon : frontPolygons)
+        inside = inside || oracle::InsideConvex(polygon, p, OutlineSlack);
       ASSERT_TRUE(inside) << "solid " << solid << ": hatch at " << p.x() << "," << p.y();
     }
 
-    Choose(solid, opTruncated, false, false);
+    Choose(solid, fgTruncated, false, false);
     EXPECT_TRUE(PixelsOfColour(Red).empty()) << "solid " << solid << " hatched without the check";
   }
 }
 
 TEST_F(Scene, DualFigureIsNeverHatched) {
-  Choose(4, opDual, false, true);
+  Choose(4, fgDual, false, true);
   EXPECT_TRUE(PixelsOfColour(Red).empty());
 }
 
 TEST_F(Scene, BodyHasTheSamePictureWithEveryOption) {
   // The red body is drawn last, at the same size and from the same side.
-  Choose(5, opBodyOnly, true, false);
+  Choose(5, fgBody, true, false);
   const std::vector<QPoint> alone = PixelsOfColour(Red);
-  for (TOption option : {opDual, opMidpoints, opTruncated}) {
+  for (TFigure option : {fgDual, fgMidpoints, fgTruncated}) {
     Choose(5, option, true, false);
     EXPECT_EQ(PixelsOfColour(Red), alone) << "option " << option;
   }

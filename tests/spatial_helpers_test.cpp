@@ -4,13 +4,15 @@
 #include <QImage>
 #include <QWidget>
 #include <cmath>
+#include <numbers>
 
 #include "drawing/MyImage.h"
+#include "harness/SurfaceOwner.h"
 #include "platform/Exceptions.h"
 
 namespace {
 
-constexpr double Sqrt3 = 1.7320508075688772;
+constexpr double Sqrt3 = std::numbers::sqrt3;
 
 using V3 = TVector3;
 
@@ -60,13 +62,9 @@ TEST(VectorHelpers, FaceNormalIsTheCrossProductOfTwoDifferences) {
 
 class SpatialHelpers : public testing::Test {
  protected:
-  void SetUp() override {
-    parent.resize(400, 300);
-    parent.show();
-    image = new TMyImage(&parent);
-  }
+  void SetUp() override { image = parent.MakeSurface<TMyImage>(); }
 
-  QWidget parent;
+  harness::TSurfaceOwner parent;
   TMyImage *image = nullptr;  // owned by parent
 };
 
@@ -105,7 +103,7 @@ TEST_F(SpatialHelpers, TetrahedronFacesSeenFromPlusX) {
     EXPECT_EQ(image->IsFrontFace(a, b, c), front[f]) << "face " << f;
   }
   // Seen from -X the other two.
-  image->SetSpherical(0, 3.14159265358979323846, 10);
+  image->SetSpherical(0, std::numbers::pi, 10);
   for (int f = 1; f <= 4; ++f) {
     const V3 a = vertex[faces[f][0]];
     EXPECT_EQ(image->IsFrontFace(a, vertex[faces[f][1]], vertex[faces[f][2]]), !front[f])

@@ -3,23 +3,21 @@
 
 #include <QWidget>
 #include <cmath>
+#include <numbers>
 
 #include "drawing/MyImage.h"
+#include "harness/SurfaceOwner.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Sqrt2 = 1.4142135623730951;
-constexpr double Sqrt3 = 1.7320508075688772;
+constexpr double Pi = std::numbers::pi;
+constexpr double Sqrt2 = std::numbers::sqrt2;
+constexpr double Sqrt3 = std::numbers::sqrt3;
 constexpr double Sqrt6 = 2.4494897427831781;
 
 class SpatialView : public testing::Test {
  protected:
-  void SetUp() override {
-    parent.resize(400, 300);
-    parent.show();
-    image = new TMyImage(&parent);
-  }
+  void SetUp() override { image = parent.MakeSurface<TMyImage>(); }
 
   void ExpectProject(double X, double Y, double Z, double U, double V, double tolerance = 1e-14) {
     double u = 99;
@@ -60,7 +58,7 @@ class SpatialView : public testing::Test {
     ExpectRow(3, image->Dir().X, image->Dir().Y, image->Dir().Z, 1e-10);
   }
 
-  QWidget parent;
+  harness::TSurfaceOwner parent;
   TMyImage *image = nullptr;  // owned by parent
 };
 

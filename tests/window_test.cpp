@@ -4,8 +4,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -14,6 +12,8 @@
 
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
+#include "harness/ThumbRect.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/CheckListBox.h"
@@ -27,29 +27,15 @@ namespace {
 
 constexpr int TickTimeoutMs = 5000;
 
+// The test's own degrees to radians, which checks the handlers' conversion
+// rather than repeating it.
 double Radians(int degrees) {
   return degrees * std::numbers::pi / 180;
 }
 
-// Where the bar's thumb is drawn, worked out by the style as the bar itself does.
+// Where the bar's thumb stands now.
 QRect ThumbRect(const TTrackBar *bar) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = bar->orientation();
-  option.maximum = bar->maximum();
-  option.minimum = bar->minimum();
-  option.tickPosition = bar->tickPosition();
-  option.tickInterval = bar->tickInterval();
-  option.upsideDown =
-      bar->orientation() == Qt::Horizontal ? bar->invertedAppearance() : !bar->invertedAppearance();
-  option.direction = Qt::LeftToRight;
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+  return harness::ThumbRect(*bar, bar->Position());
 }
 
 // On the item's circle and the start of its text: the empty rest of the row
@@ -76,7 +62,7 @@ class WindowTest : public testing::Test {
     Form->ShowCentred();
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->Image() != nullptr; }, TickTimeoutMs));
+    ASSERT_NO_THROW(harness::AwaitFirstPicture(*Form));
   }
 
   std::unique_ptr<TFormMain> Form = std::make_unique<TFormMain>();

@@ -2,13 +2,20 @@
 # Starts the viewer on a virtual X display, photographs the screen and checks
 # that the window shows its first picture: a pale cyan surface with the blue
 # truncated icosahedron and its red-hatched common faces.
-# Usage: xvfb_test.sh PATH_TO_VORLANE
+# Usage: xvfb_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_WINDOW_FACTS
 set -euo pipefail
 
-program=${1:?usage: xvfb_test.sh PATH_TO_VORLANE}
+usage="usage: xvfb_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_WINDOW_FACTS"
+program=${1:?$usage}
+facts_program=${2:?$usage}
 caption="正多面体"
-# The surface inside the window's client area, as the stored layout puts it.
-surface_left=42 surface_top=1 surface_width=681 surface_height=509
+# The client area's size and the surface inside it, as the stored layout
+# puts them.
+# shellcheck source=SCRIPTDIR/support/window_facts.sh
+source "$(dirname "$0")/support/window_facts.sh"
+read_window_facts "$facts_program"
+: "${client_width:?}" "${client_height:?}"
+: "${surface_left:?}" "${surface_top:?}" "${surface_width:?}" "${surface_height:?}"
 wait_seconds=20
 
 work=$(mktemp -d)
@@ -57,7 +64,8 @@ done
 field() { awk -F: -v name="$1" '$1 ~ name { gsub(/ /, "", $2); print $2 }' <<<"$window"; }
 left=$(field "Absolute upper-left X") top=$(field "Absolute upper-left Y")
 width=$(field "Width") height=$(field "Height")
-[ "$width" = 909 ] && [ "$height" = 552 ] || fail "client area is ${width}x${height}, not 909x552"
+[ "$width" = "$client_width" ] && [ "$height" = "$client_height" ] ||
+  fail "client area is ${width}x${height}, not ${client_width}x${client_height}"
 
 # Counts of the surface's pixels of one colour, from ImageMagick's histogram.
 count() { awk -v colour="$1" '$3 == colour { sub(":", "", $1); n += $1 } END { print n + 0 }' \

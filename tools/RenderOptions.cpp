@@ -17,10 +17,10 @@ const TNamedValue SolidNames[] = {
 };
 
 const TNamedValue OptionNames[] = {
-    {"body", 0},
-    {"dual", 1},
-    {"midpoint", 2},
-    {"truncated", 3},
+    {"body", fgBody},
+    {"dual", fgDual},
+    {"midpoint", fgMidpoints},
+    {"truncated", fgTruncated},
 };
 
 const QString OutputSuffix = QStringLiteral(".png");
@@ -97,8 +97,10 @@ std::optional<QString> ReadSize(const QString &option, const QString &text, QSiz
   static const QRegularExpression widthByHeight(QStringLiteral("^([0-9]+)x([0-9]+)$"));
   const QRegularExpressionMatch match = widthByHeight.match(text);
   if (!match.hasMatch())
-    return QStringLiteral("%1: %2 is not a size written WIDTHxHEIGHT, such as 681x509")
-        .arg(option, Quoted(text));
+    return QStringLiteral("%1: %2 is not a size written WIDTHxHEIGHT, such as %3x%4")
+        .arg(option, Quoted(text))
+        .arg(StoredSurfaceBounds.width())
+        .arg(StoredSurfaceBounds.height());
   const std::optional<int> width = ParseInteger(match.captured(1));
   const std::optional<int> height = ParseInteger(match.captured(2));
   if (!InRange(width, MinSurfaceSide, MaxSurfaceSide) ||

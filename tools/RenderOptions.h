@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/Catalogue.h"
+#include "app/ModeByte.h"
 #include "app/StoredSettings.h"
 
 // What one run of vorlane-render draws and where it writes it. Every field
@@ -22,7 +23,7 @@ struct TRenderOptions {
   int Latitude = LatitudePosition;
   int Longitude = LongitudePosition;
   // The drawing surface, in pixels.
-  QSize Size{681, 509};
+  QSize Size = StoredSurfaceBounds.size();
   QString Output;
 };
 

@@ -1,28 +1,22 @@
 #include "tools/RenderView.h"
 
+#include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
-#include "platform/CheckListBox.h"
-#include "platform/RadioGroup.h"
+#include "harness/ViewChoice.h"
 #include "platform/Timer.h"
-#include "platform/TrackBar.h"
 
 namespace {
 
-// The same order of events as a user would cause them; each handler reads
-// its controls afresh and redraws the whole picture.
-void DriveControls(TFormMain &form, const TRenderOptions &options) {
-  form.RadioGroupN->SetItemIndex(options.Solid - 1);
-  form.RadioGroupNClick(form.RadioGroupN);
-
-  form.RadioGroupOption->SetItemIndex(options.Option);
-  form.CheckListBoxDraw->SetChecked(BodyEdgesItem, options.BodyEdges);
-  form.CheckListBoxDraw->SetChecked(PaintCommonItem, options.PaintCommon);
-  form.CheckListBoxDrawClick(form.RadioGroupOption);
-
-  form.TrackBarIdo->SetPosition(options.Latitude);
-  form.TrackBarKdo->SetPosition(options.Longitude);
-  form.TrackBarIdoChange(form.TrackBarKdo);
+harness::TViewChoice ChoiceOf(const TRenderOptions &options) {
+  harness::TViewChoice choice;
+  choice.SolidItem = options.Solid - 1;
+  choice.OptionItem = options.Option;
+  choice.BodyEdges = options.BodyEdges;
+  choice.PaintCommon = options.PaintCommon;
+  choice.Latitude = options.Latitude;
+  choice.Longitude = options.Longitude;
+  return choice;
 }
 
 QString SizeText(QSize size) {
@@ -31,9 +25,9 @@ QString SizeText(QSize size) {
 
 }  // namespace
 
+// Whatever the size, the controls around the surface keep theirs.
 QSize ClientSizeForSurface(QSize surface) {
-  return {surface.width() + 2 * ImagePanelBevel + LatitudePanelWidth + RightColumnWidth,
-          surface.height() + 2 * ImagePanelBevel + LongitudePanelHeight};
+  return surface + (StoredClientSize - StoredSurfaceBounds.size());
 }
 
 TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
@@ -45,7 +39,7 @@ TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
   form.TimerCreateTimer(form.TimerCreate);
   if (!form.Image()) return {{}, QStringLiteral("the window created no drawing surface")};
 
-  DriveControls(form, options);
+  harness::ChooseView(form, ChoiceOf(options));
 
   const QImage &bitmap = form.Image()->Bitmap();
   if (bitmap.size() != options.Size)

@@ -8,14 +8,6 @@
 
 class TFormMain;
 
-// The main window's fixed parts around the drawing surface: the surface
-// fills the image panel less its bevel, the latitude panel on its left and
-// the longitude panel along its bottom; the right column holds the controls.
-constexpr int RightColumnWidth = 185;
-constexpr int LatitudePanelWidth = 41;
-constexpr int LongitudePanelHeight = 41;
-constexpr int ImagePanelBevel = 1;
-
 // The client area that gives the window a drawing surface of the given size.
 QSize ClientSizeForSurface(QSize surface);
 

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 #include <QTest>
 
+#include "harness/ThumbRect.h"
 #include "platform/CheckListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
@@ -46,29 +46,6 @@ inline void PressKey(TTrackBar &bar, Qt::Key key) {
   QTest::keyClick(&bar, key);
 }
 
-// Where the bar's thumb is drawn for a position.
-inline QRect ThumbRect(const TTrackBar &bar, int position) {
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = bar.orientation();
-  option.maximum = bar.maximum();
-  option.minimum = bar.minimum();
-  option.tickPosition = bar.tickPosition();
-  option.tickInterval = bar.tickInterval();
-  option.upsideDown = bar.orientation() == Qt::Horizontal
-                          ? bar.invertedAppearance() != (bar.layoutDirection() == Qt::RightToLeft)
-                          : !bar.invertedAppearance();
-  option.direction = Qt::LeftToRight;
-  option.sliderPosition = position;
-  option.sliderValue = position;
-  option.singleStep = bar.singleStep();
-  option.pageStep = bar.pageStep();
-  if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-  return bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar);
-}
-
 inline void SendMouse(TTrackBar &bar, QEvent::Type type, QPoint at, Qt::MouseButton button,
                       Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(at), QPointF(bar.mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -78,8 +55,8 @@ inline void SendMouse(TTrackBar &bar, QEvent::Type type, QPoint at, Qt::MouseBut
 // Takes the thumb with the mouse and drags it along the bar toward the given
 // position in a few steps; the bar reports every step it passes through.
 inline void DragThumb(TTrackBar &bar, int toward, int steps) {
-  const QPoint from = ThumbRect(bar, bar.Position()).center();
-  const QPoint to = ThumbRect(bar, toward).center();
+  const QPoint from = harness::ThumbRect(bar, bar.Position()).center();
+  const QPoint to = harness::ThumbRect(bar, toward).center();
   SendMouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
   for (int step = 1; step <= steps; ++step) {
     const QPoint at = from + (to - from) * step / steps;
