@@ -7,7 +7,6 @@
 namespace {
 
 constexpr TColor Background = 0x00FFFFC0;
-constexpr int Repetitions = 5;
 
 // One fill of the whole surface: the floor that every picture pays.
 void FillWith(benchmark::State &state) {
