@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "platform/Application.h"
-#include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/IndexedArray.h"
 #include "platform/Subrange.h"
+#include "platform/paint/Colors.h"
 
 class TButton;
 class TCheckListBox;

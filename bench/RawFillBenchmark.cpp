@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "DrawingBenchmarks.h"
@@ -14,14 +15,15 @@ constexpr int FillByte = 0xC0;
 // for byte, with no canvas, brush or pixel format in between. Every other
 // figure is judged as a multiple of it.
 void RawFill(benchmark::State &state) {
-  QImage &bitmap = const_cast<QImage &>(FormMain->Image()->Bitmap());
-  uchar *const bits = bitmap.bits();
-  const auto bytes = static_cast<std::size_t>(bitmap.sizeInBytes());
+  TBitmap &bitmap = FormMain->Image()->Canvas().Bitmap();
+  std::uint32_t *const pixels = bitmap.Row(0);
+  const std::size_t bytes =
+      static_cast<std::size_t>(bitmap.Stride()) * bitmap.Height() * sizeof *pixels;
   for (auto _ : state) {
-    std::memset(bits, FillByte, bytes);
+    std::memset(pixels, FillByte, bytes);
     benchmark::ClobberMemory();
   }
-  state.SetLabel(std::to_string(bitmap.width()) + " x " + std::to_string(bitmap.height()));
+  state.SetLabel(std::to_string(bitmap.Width()) + " x " + std::to_string(bitmap.Height()));
   FormMain->DrawScene();  // the surface shows a picture again
 }
 

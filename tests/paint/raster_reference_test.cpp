@@ -5,7 +5,6 @@
 // and mode, speckled regions, every brush) must give the same pixels.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -14,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 
 namespace {
 
@@ -226,31 +225,28 @@ void ReferenceRect(TGrid &grid, int left, int top, int right, int bottom, TColor
 // A bitmap holding the grid's pixels and the canvas that draws on it.
 class TSurface {
  public:
-  explicit TSurface(const TGrid &grid)
-      : FBitmap(grid.Width, grid.Height, QImage::Format_RGB32), FCanvas(FBitmap, nullptr) {
+  explicit TSurface(const TGrid &grid) : FBitmap(grid.Width, grid.Height, 0), FCanvas(FBitmap) {
     for (int y = 0; y < grid.Height; ++y) {
-      auto *row = reinterpret_cast<std::uint32_t *>(FBitmap.scanLine(y));
-      for (int x = 0; x < grid.Width; ++x) row[x] = grid.At(x, y);
+      for (int x = 0; x < grid.Width; ++x) FBitmap.Row(y)[x] = grid.At(x, y);
     }
   }
 
   TCanvas &Canvas() { return FCanvas; }
 
   TGrid Pixels() const {
-    TGrid grid(FBitmap.width(), FBitmap.height(), 0);
+    TGrid grid(FBitmap.Width(), FBitmap.Height(), 0);
     for (int y = 0; y < grid.Height; ++y) {
-      const auto *row = reinterpret_cast<const std::uint32_t *>(FBitmap.constScanLine(y));
-      for (int x = 0; x < grid.Width; ++x) grid.At(x, y) = row[x];
+      for (int x = 0; x < grid.Width; ++x) grid.At(x, y) = FBitmap.Row(y)[x];
     }
     return grid;
   }
 
   void FillRect(int left, int top, int right, int bottom) {
-    FCanvas.FillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    FCanvas.FillRect(TRect{left, top, right, bottom});
   }
 
  private:
-  QImage FBitmap;
+  TBitmap FBitmap;
   TCanvas FCanvas;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/StrokeRaster.h"
+#include "platform/paint/StrokeRaster.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/PaintSpan.h"
-#include "platform/PenModes.h"
+#include "platform/paint/PaintSpan.h"
+#include "platform/paint/PenModes.h"
 
 namespace {
 
@@ -128,13 +128,11 @@ std::int64_t HalfChord(std::int64_t width, std::int64_t dy) {
 
 }  // namespace
 
-void TStrokeRaster::Line(QImage &bitmap, TPoint from, TPoint to, int width, TColor color,
+void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color,
                          TPenMode mode) {
-  const int bitmapWidth = bitmap.width();
-  const int bitmapHeight = bitmap.height();
+  const int bitmapWidth = bitmap.Width();
+  const int bitmapHeight = bitmap.Height();
   if (bitmapWidth <= 0 || bitmapHeight <= 0) return;
-  uchar *const bits = bitmap.bits();
-  const qsizetype stride = bitmap.bytesPerLine();
   const std::uint32_t pen = ColorToPixel(color);
 
   if (width <= 1) {
@@ -142,7 +140,7 @@ void TStrokeRaster::Line(QImage &bitmap, TPoint from, TPoint to, int width, TCol
     WithPenMode(mode, [&](auto penMode) {
       constexpr TPenMode Mode = decltype(penMode)::value;
       WalkLine(from.X, from.Y, to.X, to.Y, false, box, [&](std::int64_t x, std::int64_t y) {
-        auto *pixel = reinterpret_cast<std::uint32_t *>(bits + y * stride) + x;
+        std::uint32_t *pixel = bitmap.Row(static_cast<int>(y)) + x;
         *pixel = ApplyPenMode(Mode, pen, *pixel);
       });
     });
@@ -200,7 +198,7 @@ void TStrokeRaster::Line(QImage &bitmap, TPoint from, TPoint to, int width, TCol
       const int left = spanLeft[row];
       const int right = spanRight[row];
       if (left > right) continue;
-      auto *line = reinterpret_cast<std::uint32_t *>(bits + row * stride);
+      std::uint32_t *line = bitmap.Row(static_cast<int>(row));
       PaintPenSpan<Mode>(line + left, right - left + 1, pen);
     }
   });

@@ -1,9 +1,9 @@
-#include "platform/FloodFill.h"
+#include "platform/paint/FloodFill.h"
 
 #include <algorithm>
 
-#include "platform/BrushPattern.h"
-#include "platform/PaintSpan.h"
+#include "platform/paint/BrushPattern.h"
+#include "platform/paint/PaintSpan.h"
 
 namespace {
 
@@ -11,16 +11,14 @@ constexpr std::uint32_t RgbMask = 0x00FFFFFFu;
 
 }  // namespace
 
-void TFloodFill::Fill(QImage &bitmap, int x, int y, TColor color, TFillStyle style,
+void TFloodFill::Fill(TBitmap &bitmap, int x, int y, TColor color, TFillStyle style,
                       TColor brushColor, TBrushStyle brushStyle) {
-  const int width = bitmap.width();
-  const int height = bitmap.height();
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   if (brushStyle == bsClear) return;  // paints nothing wherever the region lies
 
-  uchar *const bits = bitmap.bits();
-  const qsizetype stride = bitmap.bytesPerLine();
-  auto rowOf = [&](int row) { return reinterpret_cast<std::uint32_t *>(bits + row * stride); };
+  auto rowOf = [&bitmap](int row) { return bitmap.Row(row); };
 
   const std::uint32_t key = ColorToPixel(color) & RgbMask;
   const bool border = style == fsBorder;

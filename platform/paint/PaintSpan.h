@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/BrushPattern.h"
-#include "platform/CanvasEnums.h"
-#include "platform/PenModes.h"
+#include "platform/paint/BrushPattern.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/PenModes.h"
 
 // Internal helpers of the canvas: painting one run of pixels of a row. Rows
 // are 0xFFRRGGBB pixels reached through the bitmap's scan lines.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
-#include "platform/CanvasEnums.h"
-#include "platform/Colors.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/Colors.h"
 
 // A scanline flood fill with an explicit work stack. The region is the
 // 4-connected area around the seed, judged on the bitmap as it was before the
@@ -13,7 +13,7 @@
 // work stack and the visited marks are kept between fills.
 class TFloodFill {
  public:
-  void Fill(QImage &bitmap, int x, int y, TColor color, TFillStyle style, TColor brushColor,
+  void Fill(TBitmap &bitmap, int x, int y, TColor color, TFillStyle style, TColor brushColor,
             TBrushStyle brushStyle);
 
  private:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QImage>
 #include <vector>
 
-#include "platform/CanvasEnums.h"
-#include "platform/Colors.h"
-#include "platform/Point.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/Colors.h"
+#include "platform/paint/Point.h"
 
 // Rasterises pen strokes onto a bitmap. A thin pen (width 1 or less) gives a
 // one-pixel 8-connected line without its end pixel. A wider pen gives the union
@@ -14,7 +14,7 @@
 // Row buffers are kept between strokes: no allocation per stroke once warm.
 class TStrokeRaster {
  public:
-  void Line(QImage &bitmap, TPoint from, TPoint to, int width, TColor color, TPenMode mode);
+  void Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color, TPenMode mode);
 
  private:
   std::vector<int> FSpanLeft;

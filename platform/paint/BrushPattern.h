@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/CanvasEnums.h"
+#include "platform/paint/CanvasEnums.h"
 
 // The 8 x 8 pattern of a brush style, anchored at the bitmap's origin: bit x of
 // row y is set where the brush paints pixel (x mod 8, y mod 8). A solid brush

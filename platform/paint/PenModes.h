@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/CanvasEnums.h"
+#include "platform/paint/CanvasEnums.h"
 
 // Combines a pen pixel with the pixel below it (both 0xFFRRGGBB) by the pen mode.
 inline std::uint32_t ApplyPenMode(TPenMode mode, std::uint32_t pen, std::uint32_t below) {

@@ -1,4 +1,4 @@
-#include "platform/BrushPattern.h"
+#include "platform/paint/BrushPattern.h"
 
 // Every hatch line passes through the bitmap's origin and repeats every 8
 // pixels; rows grow downward, so bsBDiagonal ("/", rising from left to right)

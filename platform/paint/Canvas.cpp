@@ -1,0 +1,77 @@
+#include "platform/paint/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/paint/BrushPattern.h"
+#include "platform/paint/PaintSpan.h"
+
+namespace {
+
+constexpr TColor RgbBits = 0x00FFFFFFu;
+
+}  // namespace
+
+TCanvas::TCanvas(TBitmap &bitmap, TCanvasHost *host) : FBitmap(bitmap), FHost(host) {}
+
+void TCanvas::SetPenWidth(int width) {
+  if (width >= 0) FPenWidth = width;
+}
+
+void TCanvas::SetBrushColor(TColor color) {
+  FBrushColor = color;
+  if (FBrushStyle == bsClear) FBrushStyle = bsSolid;
+}
+
+void TCanvas::SetBrushStyle(TBrushStyle style) {
+  FBrushStyle = style;
+  if (style == bsClear) FBrushColor = clWhite;
+}
+
+TRect TCanvas::ClipRect() const {
+  return TRect{0, 0, FBitmap.Width(), FBitmap.Height()};
+}
+
+void TCanvas::FillRect(const TRect &rect) {
+  const int left = std::max(rect.Left, 0);
+  const int top = std::max(rect.Top, 0);
+  const int right = std::min(rect.Right, FBitmap.Width());
+  const int bottom = std::min(rect.Bottom, FBitmap.Height());
+  if (left < right && top < bottom && FBrushStyle != bsClear) {
+    const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
+    const TBrushPattern pattern = TBrushPattern::Of(FBrushStyle);
+    for (int y = top; y < bottom; ++y) {
+      PaintBrushSpan(FBitmap.Row(y), y, left, right - 1, brush, FBrushStyle, pattern);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  FPenPos = TPoint{x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint to{x, y};
+  FStroke.Line(FBitmap, FPenPos, to, FPenWidth, Resolve(FPenColor), FPenMode);
+  FPenPos = to;
+  Changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= FBitmap.Width() || y >= FBitmap.Height()) return clInvalidPixel;
+  return PixelToColor(FBitmap.Row(y)[x]);
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  FFill.Fill(FBitmap, x, y, Resolve(color), style, Resolve(FBrushColor), FBrushStyle);
+  Changed();
+}
+
+TColor TCanvas::Resolve(TColor color) const {
+  if (!IsSystemColor(color)) return color & RgbBits;
+  return FHost != nullptr ? FHost->SystemColor(color) & RgbBits : clBlack;
+}
+
+void TCanvas::Changed() {
+  if (FHost != nullptr) FHost->BitmapChanged();
+}
