@@ -38,9 +38,9 @@ void TCanvas::FillRect(const TRect &rect) {
   const int bottom = std::min(rect.Bottom, FBitmap.Height());
   if (left < right && top < bottom && FBrushStyle != bsClear) {
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
-    const TBrushPattern pattern = TBrushPattern::Of(FBrushStyle);
+    const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
     for (int y = top; y < bottom; ++y) {
-      PaintBrushSpan(FBitmap.Row(y), y, left, right - 1, brush, FBrushStyle, pattern);
+      PaintBrushSpan(FBitmap.Row(y), y, left, right - 1, brush, pattern);
     }
   }
   Changed();
@@ -63,7 +63,13 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-  FFill.Fill(FBitmap, x, y, Resolve(color), style, Resolve(FBrushColor), FBrushStyle);
+  if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
+    const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
+    const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
+    FFill.Fill(FBitmap, TPoint{x, y}, Resolve(color), style, [&](int row, int left, int right) {
+      PaintBrushSpan(FBitmap.Row(row), row, left, right, brush, pattern);
+    });
+  }
   Changed();
 }
 

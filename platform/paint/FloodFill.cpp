@@ -1,92 +1,146 @@
 #include "platform/paint/FloodFill.h"
 
 #include <algorithm>
+#include <bit>
 
-#include "platform/paint/BrushPattern.h"
-#include "platform/paint/PaintSpan.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr std::uint32_t RgbMask = 0x00FFFFFFu;
 
+// Whether a pixel, as it was before the walk, belongs to the region: its RGB
+// bits equal the key (surface fill) or differ from it (border fill).
+struct TRegionTest {
+  std::uint32_t Key;
+  bool Border;
+
+  bool IsKey(std::uint32_t pixel) const { return (pixel & RgbMask) == Key; }
+  bool Fits(std::uint32_t pixel) const { return IsKey(pixel) != Border; }
+};
+
+// The run searches below look at four pixels at a time where the processor
+// has SSE2 (every x86-64 one does); the plain loop after them finishes the
+// row, and does all the work elsewhere.
+
+// The first column in [from, to) whose pixel fits the region (wanted) or does
+// not (!wanted); `to` if none.
+int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &test, bool wanted) {
+  const bool wantKey = wanted != test.Border;
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i keys = _mm_set1_epi32(static_cast<int>(test.Key));
+  const __m128i rgb = _mm_set1_epi32(static_cast<int>(RgbMask));
+  const int flip = wantKey ? 0 : 0xF;
+  for (; x + 4 <= to; x += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+    const __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(pixels, rgb), keys);
+    const int hits = _mm_movemask_ps(_mm_castsi128_ps(isKey)) ^ flip;
+    if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+  }
+#endif
+  for (; x < to; ++x) {
+    if (test.IsKey(row[x]) == wantKey) return x;
+  }
+  return to;
+}
+
+// The last column in [to, from], looking leftwards from `from`, whose pixel
+// fits the region (wanted) or does not (!wanted); to - 1 if none.
+int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test, bool wanted) {
+  const bool wantKey = wanted != test.Border;
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i keys = _mm_set1_epi32(static_cast<int>(test.Key));
+  const __m128i rgb = _mm_set1_epi32(static_cast<int>(RgbMask));
+  const int flip = wantKey ? 0 : 0xF;
+  for (; x - 3 >= to; x -= 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x - 3));
+    const __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(pixels, rgb), keys);
+    const int hits = _mm_movemask_ps(_mm_castsi128_ps(isKey)) ^ flip;
+    if (hits != 0) return x - 3 + std::bit_width(static_cast<unsigned>(hits)) - 1;
+  }
+#endif
+  for (; x >= to; --x) {
+    if (test.IsKey(row[x]) == wantKey) return x;
+  }
+  return to - 1;
+}
+
 }  // namespace
 
-void TFloodFill::Fill(TBitmap &bitmap, int x, int y, TColor color, TFillStyle style,
-                      TColor brushColor, TBrushStyle brushStyle) {
-  const int width = bitmap.Width();
-  const int height = bitmap.Height();
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
-  if (brushStyle == bsClear) return;  // paints nothing wherever the region lies
-
-  auto rowOf = [&bitmap](int row) { return bitmap.Row(row); };
-
-  const std::uint32_t key = ColorToPixel(color) & RgbMask;
-  const bool border = style == fsBorder;
-  // Whether a pixel, as it was before the fill, belongs to the region.
-  auto fits = [key, border](std::uint32_t pixel) { return ((pixel & RgbMask) == key) != border; };
-  if (!fits(rowOf(y)[x])) return;
-
-  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (FMarks.size() != pixelCount) {
-    FMarks.assign(pixelCount, 0);
+void TFloodFill::StartMarks(std::size_t pixels) {
+  if (FMarks.size() < pixels) {
+    FMarks.assign(pixels, 0);
     FGeneration = 0;
   }
   if (++FGeneration == 0) {
     std::fill(FMarks.begin(), FMarks.end(), std::uint8_t{0});
     FGeneration = 1;
   }
+}
+
+// A run is taken whole: it reaches from one pixel outside the region to the
+// next, so a run of region pixels is either all visited or not at all, and
+// an unvisited pixel still has the colour it had before the walk. Each run
+// then searches the row beyond it in the direction it was reached, and the
+// row it came from only where it reaches past the run it came from: the rest
+// of that row is that run itself. Each row is so scanned about once.
+void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
+                      TRunPainter painter) {
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
+  if (seed.X < 0 || seed.Y < 0 || seed.X >= width || seed.Y >= height) return;
+  const TRegionTest test{ColorToPixel(color) & RgbMask, style == fsBorder};
+  const std::uint32_t *const seedRow = bitmap.Row(seed.Y);
+  if (!test.Fits(seedRow[seed.X])) return;
+
+  StartMarks(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const std::uint8_t generation = FGeneration;
-  std::uint8_t *const marks = FMarks.data();
-
-  const std::uint32_t brush = ColorToPixel(brushColor);
-  const TBrushPattern pattern = TBrushPattern::Of(brushStyle);
-
-  // A pixel is judged once, when first reached, and painted only once it is
-  // marked visited; marked pixels are never judged again, so every judgement
-  // sees the pixel as it was before the fill.
-  auto open = [&](const std::uint8_t *rowMarks, const std::uint32_t *row, int column) {
-    return rowMarks[column] != generation && fits(row[column]);
-  };
-  auto take = [&](std::uint8_t *rowMarks, std::uint32_t *row, int rowIndex, int left, int right) {
-    std::fill(rowMarks + left, rowMarks + right + 1, generation);
-    PaintBrushSpan(row, rowIndex, left, right, brush, brushStyle, pattern);
-    FStack.push_back({left, right, rowIndex});
-  };
-
   FStack.clear();
-  {
-    std::uint32_t *const row = rowOf(y);
-    std::uint8_t *const rowMarks = marks + static_cast<std::size_t>(y) * width;
-    int left = x;
-    while (left > 0 && open(rowMarks, row, left - 1)) --left;
-    int right = x;
-    while (right < width - 1 && open(rowMarks, row, right + 1)) ++right;
-    take(rowMarks, row, y, left, right);
-  }
 
-  // Each span searches the rows above and below it for runs of open pixels;
-  // a run may reach past the span on either side.
+  auto marksOf = [&](int y) { return FMarks.data() + static_cast<std::ptrdiff_t>(y) * width; };
+  // Marks the run visited, hands it over and queues the searches it leads
+  // to: the rows beside it, the one it came from only past its parent.
+  auto take = [&](int y, int left, int right, int direction, int parentLeft, int parentRight) {
+    std::fill_n(marksOf(y) + left, right - left + 1, generation);
+    painter.Paint(painter.Context, y, left, right);
+    auto search = [&](int row, int from, int to, int towards) {
+      if (row >= 0 && row < height) FStack.push_back({row, from, to, towards, left, right});
+    };
+    search(y + direction, left, right, direction);
+    if (left < parentLeft) search(y - direction, left, parentLeft - 1, -direction);
+    if (right > parentRight) search(y - direction, parentRight + 1, right, -direction);
+  };
+
+  // The seed's run has no parent; an empty one just past its right end makes
+  // it search both rows beside it in full.
+  const int seedLeft = FindLeft(seedRow, seed.X - 1, 0, test, false) + 1;
+  const int seedRight = FindRight(seedRow, seed.X + 1, width, test, false) - 1;
+  take(seed.Y, seedLeft, seedRight, 1, seedRight + 1, seedRight);
+
   while (!FStack.empty()) {
-    const TSpan span = FStack.back();
+    const TSearch next = FStack.back();
     FStack.pop_back();
-    for (int next = span.Y - 1; next <= span.Y + 1; next += 2) {
-      if (next < 0 || next >= height) continue;
-      std::uint32_t *const row = rowOf(next);
-      std::uint8_t *const rowMarks = marks + static_cast<std::size_t>(next) * width;
-      int column = span.Left;
-      while (column <= span.Right) {
-        if (!open(rowMarks, row, column)) {
-          ++column;
-          continue;
-        }
-        int left = column;
-        if (left == span.Left) {
-          while (left > 0 && open(rowMarks, row, left - 1)) --left;
-        }
-        while (column < width - 1 && open(rowMarks, row, column + 1)) ++column;
-        take(rowMarks, row, next, left, column);
-        column += 2;  // the pixel after the run is closed
+    const std::uint32_t *const row = bitmap.Row(next.Y);
+    const std::uint8_t *const marks = marksOf(next.Y);
+    int x = next.Left;
+    while (x <= next.Right) {
+      if (marks[x] == generation) {  // a run taken already
+        ++x;
+        continue;
       }
+      if (!test.Fits(row[x])) {
+        x = FindRight(row, x + 1, next.Right + 1, test, true);
+        continue;
+      }
+      // An unvisited run; only the first one can reach left of the search.
+      const int left = x == next.Left ? FindLeft(row, x - 1, 0, test, false) + 1 : x;
+      const int right = FindRight(row, x + 1, width, test, false) - 1;
+      take(next.Y, left, right, next.Direction, next.ParentLeft, next.ParentRight);
+      x = right + 2;  // the pixel after the run is outside the region
     }
   }
 }

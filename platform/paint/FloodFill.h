@@ -1,30 +1,58 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/Point.h"
 
-// A scanline flood fill with an explicit work stack. The region is the
-// 4-connected area around the seed, judged on the bitmap as it was before the
-// fill; the brush then paints it (a hatch only on its pattern's pixels). The
-// work stack and the visited marks are kept between fills.
+// The region of a flood fill, walked row by row. The region is the
+// 4-connected area around the seed of the pixels that, as the bitmap was
+// before the walk, have the colour (fsSurface) or have not (fsBorder),
+// compared as plain RGB. The walk hands each run of the region's pixels to the
+// caller, who paints it. The work stack and the visited marks are kept
+// between fills: no allocation per fill once warm.
 class TFloodFill {
  public:
-  void Fill(TBitmap &bitmap, int x, int y, TColor color, TFillStyle style, TColor brushColor,
-            TBrushStyle brushStyle);
+  // Calls paint(y, left, right) once for every run of region pixels, columns
+  // left..right of row y, in no particular order. paint may change the pixels
+  // of the run it is given: the walk never looks at them again. Nothing is
+  // handed over when the seed lies outside the bitmap or outside the region.
+  template <typename TPaint>
+  void Fill(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TPaint &&paint) {
+    auto callPaint = [](void *context, int y, int left, int right) {
+      (*static_cast<std::remove_reference_t<TPaint> *>(context))(y, left, right);
+    };
+    Walk(bitmap, seed, color, style, {callPaint, &paint});
+  }
 
  private:
-  // A run of region pixels of one row, already marked and painted, whose
-  // neighbouring rows are still to be searched.
-  struct TSpan {
+  // The caller's painter, without a template: one indirect call per run.
+  struct TRunPainter {
+    void (*Paint)(void *context, int y, int left, int right);
+    void *Context;
+  };
+  // Row Y is to be searched over columns Left..Right for runs of the region.
+  // It is reached from row Y - Direction (Direction +1 or -1), where the run
+  // that asks for the search spans columns ParentLeft..ParentRight.
+  struct TSearch {
+    int Y;
     int Left;
     int Right;
-    int Y;
+    int Direction;
+    int ParentLeft;
+    int ParentRight;
   };
-  std::vector<TSpan> FStack;
+
+  void Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TRunPainter painter);
+  // Makes the marks ready for a walk on a bitmap of the given number of pixels.
+  void StartMarks(std::size_t pixels);
+
+  std::vector<TSearch> FStack;
   std::vector<std::uint8_t> FMarks;  // visited when equal to FGeneration
   std::uint8_t FGeneration = 0;
 };

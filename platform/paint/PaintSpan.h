@@ -1,77 +1,51 @@
 #pragma once
 
-#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 #include "platform/paint/BrushPattern.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/PenModes.h"
 
-// Internal helpers of the canvas: painting one run of pixels of a row. Rows
-// are 0xFFRRGGBB pixels reached through the bitmap's scan lines.
+// Painting runs of pixels of one row. Rows are 0xFFRRGGBB pixels of a bitmap.
 
-// Calls body with the pen mode as a compile-time constant, so that the pixel
-// loops inside it carry no per-pixel dispatch.
-template <typename TBody>
-inline void WithPenMode(TPenMode mode, TBody &&body) {
-  switch (mode) {
-#define VORLANE_PEN_MODE_CASE(m)                 \
-  case m:                                        \
-    body(std::integral_constant<TPenMode, m>{}); \
-    break;
-    VORLANE_PEN_MODE_CASE(pmBlack)
-    VORLANE_PEN_MODE_CASE(pmWhite)
-    VORLANE_PEN_MODE_CASE(pmNop)
-    VORLANE_PEN_MODE_CASE(pmNot)
-    VORLANE_PEN_MODE_CASE(pmCopy)
-    VORLANE_PEN_MODE_CASE(pmNotCopy)
-    VORLANE_PEN_MODE_CASE(pmMergePenNot)
-    VORLANE_PEN_MODE_CASE(pmMaskPenNot)
-    VORLANE_PEN_MODE_CASE(pmMergeNotPen)
-    VORLANE_PEN_MODE_CASE(pmMaskNotPen)
-    VORLANE_PEN_MODE_CASE(pmMerge)
-    VORLANE_PEN_MODE_CASE(pmNotMerge)
-    VORLANE_PEN_MODE_CASE(pmMask)
-    VORLANE_PEN_MODE_CASE(pmNotMask)
-    VORLANE_PEN_MODE_CASE(pmXor)
-    VORLANE_PEN_MODE_CASE(pmNotXor)
-#undef VORLANE_PEN_MODE_CASE
+// Sets count pixels from pixels[0] to value. Written as blocks of eight
+// stores, which compilers turn into a few wide stores each at the usual
+// optimisation levels (a plain loop of single stores stays one store per
+// pixel at -O2): a whole picture's fill then runs at the memory's speed.
+inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_t value) {
+  constexpr std::ptrdiff_t Block = 8;
+  std::ptrdiff_t i = 0;
+  for (; i + Block <= count; i += Block) {
+    for (std::ptrdiff_t j = 0; j < Block; ++j) pixels[i + j] = value;
   }
+  for (; i < count; ++i) pixels[i] = value;
 }
 
-// Combines the pen with count pixels starting at row[0] by the pen mode Mode.
-template <TPenMode Mode>
-inline void PaintPenSpan(std::uint32_t *row, int count, std::uint32_t pen) {
-  if constexpr (Mode == pmCopy || Mode == pmNotCopy || Mode == pmBlack || Mode == pmWhite) {
-    std::fill_n(row, count, ApplyPenMode(Mode, pen, 0));
-  } else if constexpr (Mode == pmNop) {
-    (void)row;
-    (void)count;
-    (void)pen;
-  } else {
-    for (int i = 0; i < count; ++i) row[i] = ApplyPenMode(Mode, pen, row[i]);
+// Combines the pen with count pixels from row[0] by the pen mode. The modes
+// that ignore the pixel below are a plain fill.
+inline void PaintPenSpan(std::uint32_t *row, int count, std::uint32_t pen, TPenMode mode) {
+  if (IgnoresPixelBelow(mode)) {
+    FillPixels(row, count, ApplyPenMode(mode, pen, 0));
+    return;
   }
+  for (int i = 0; i < count; ++i) row[i] = ApplyPenMode(mode, pen, row[i]);
 }
 
 // Paints the pixels left..right (inclusive) of row number y with a brush of the
-// given pixel value and pattern; a hatch touches only its pattern's pixels.
+// given pixel value and pattern: only the pattern's pixels.
 inline void PaintBrushSpan(std::uint32_t *row, int y, int left, int right, std::uint32_t pixel,
-                           TBrushStyle style, const TBrushPattern &pattern) {
-  if (left > right || style == bsClear) return;
-  if (style == bsSolid) {
-    std::fill_n(row + left, right - left + 1, pixel);
-    return;
-  }
+                           const TBrushPattern &pattern) {
+  if (left > right) return;
   const unsigned bits = pattern.Rows[y & 7];
-  if (bits == 0) return;
   if (bits == 0xFF) {
-    std::fill_n(row + left, right - left + 1, pixel);
+    FillPixels(row + left, right - left + 1, pixel);
     return;
   }
-  // Visit only the pattern's columns: each set bit repeats every 8 pixels.
-  for (int phase = 0; phase < 8; ++phase) {
-    if (((bits >> phase) & 1u) == 0) continue;
+  // Each set bit is a column that repeats every 8 pixels.
+  for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+    const int phase = std::countr_zero(rest);
     for (int x = left + ((phase - left) & 7); x <= right; x += 8) row[x] = pixel;
   }
 }

@@ -1,8 +1,10 @@
 // Flood fills of the canvas: border and surface fills, hatches, large areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/paint/Canvas.h"
 #include "platform/paint/FloodFill.h"
@@ -215,14 +217,71 @@ TEST(FloodFill, ManyFillsInARow) {
   }
 }
 
+// A painter that fills each run it is handed with one colour.
+auto PaintRuns(TBitmap &bitmap, TColor color) {
+  return [&bitmap, color](int y, int left, int right) {
+    std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, ColorToPixel(color));
+  };
+}
+
 TEST(FloodFill, OneFillerServesBitmapsOfDifferentSizes) {
   TFloodFill fill;
   TBitmap wide = Bitmap(30, 5);
   TBitmap tall = Bitmap(5, 30);
-  fill.Fill(wide, 1, 1, clWhite, fsSurface, clRed, bsSolid);
-  fill.Fill(tall, 1, 1, clWhite, fsSurface, clBlue, bsSolid);
+  fill.Fill(wide, TPoint{1, 1}, clWhite, fsSurface, PaintRuns(wide, clRed));
+  fill.Fill(tall, TPoint{1, 1}, clWhite, fsSurface, PaintRuns(tall, clBlue));
   EXPECT_EQ(wide, Bitmap(30, 5, clRed));
   EXPECT_EQ(tall, Bitmap(5, 30, clBlue));
+}
+
+// The walk hands over every pixel of the region exactly once, in runs that
+// lie within one row, and no pixel outside it; painting a run with the
+// border's own colour does not change what the walk finds.
+TEST(FloodFill, HandsOverEveryRegionPixelOnce) {
+  TBitmap bitmap = Bitmap(40, 30);
+  TCanvas canvas(bitmap);
+  canvas.SetPenColor(clRed);
+  Outline(canvas, 3, 2, 35, 26);
+  Outline(canvas, 10, 8, 20, 14);  // a hole
+  canvas.MoveTo(3, 20);
+  canvas.LineTo(25, 2);  // a diagonal across the region
+  const TBitmap before = bitmap;
+
+  std::vector<int> handedOver(40 * 30, 0);
+  TFloodFill fill;
+  fill.Fill(bitmap, TPoint{30, 20}, clRed, fsBorder, [&](int y, int left, int right) {
+    ASSERT_LE(left, right);
+    for (int x = left; x <= right; ++x) {
+      ++handedOver[static_cast<std::size_t>(y * 40 + x)];
+      bitmap.Row(y)[x] = ColorToPixel(clRed);
+    }
+  });
+
+  // The region: what a solid fill paints on the picture as it was (which
+  // raster_reference_test holds to the definition).
+  TBitmap copy = before;
+  TCanvas original(copy);
+  original.SetBrushColor(clLime);
+  original.FloodFill(30, 20, clRed, fsBorder);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool inRegion = original.Pixel(x, y) == clLime;
+      EXPECT_EQ(handedOver[static_cast<std::size_t>(y * 40 + x)], inRegion ? 1 : 0)
+          << x << ", " << y;
+    }
+  }
+}
+
+TEST(FloodFill, HandsOverNothingWhenItCannotStart) {
+  TBitmap bitmap = Bitmap(10, 10);
+  TFloodFill fill;
+  int runs = 0;
+  auto count = [&runs](int, int, int) { ++runs; };
+  fill.Fill(bitmap, TPoint{-1, 3}, clRed, fsBorder, count);
+  fill.Fill(bitmap, TPoint{3, 10}, clRed, fsBorder, count);
+  fill.Fill(bitmap, TPoint{3, 3}, clWhite, fsBorder, count);
+  fill.Fill(bitmap, TPoint{3, 3}, clRed, fsSurface, count);
+  EXPECT_EQ(runs, 0);
 }
 
 // A border fill of a large empty bitmap runs on the explicit work stack and
