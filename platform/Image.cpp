@@ -50,6 +50,7 @@ TCanvas &TImage::Canvas() {
     }
     TCanvasHost *const host = this;
     FCanvas = std::make_unique<TCanvas>(FBitmap, host);
+    UpdateOpaqueness();
   }
   return *FCanvas;
 }
@@ -58,11 +59,28 @@ TColor TImage::SystemColor(TColor color) const {
   return PixelToColor(palette().color(SystemColorRole(color)).rgb());
 }
 
+// The first change after a paint asks the toolkit for a repaint; the rest
+// wait for it. Any paint event clears the request: if it was not the one
+// asked for (a smaller region, a grab), the toolkit still has that one
+// pending, and a change after it simply asks again.
 void TImage::BitmapChanged() {
+  if (FRepaintRequested) return;
+  FRepaintRequested = true;
   update();
 }
 
+void TImage::UpdateOpaqueness() {
+  const bool covered = FBitmap.Width() >= width() && FBitmap.Height() >= height();
+  setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void TImage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  UpdateOpaqueness();
+}
+
 void TImage::paintEvent(QPaintEvent *event) {
+  FRepaintRequested = false;
   if (FBitmapImage.isNull()) return;
   const QRect area = event->rect() & FBitmapImage.rect();
   if (area.isEmpty()) return;

@@ -11,7 +11,8 @@
 // The image control: a widget that owns a bitmap and shows it at its top-left
 // corner. The bitmap is created at the first use of the canvas, with the
 // control's size at that moment, and keeps that size. A new control is
-// 105 x 105 pixels until aligned.
+// 105 x 105 pixels until aligned. While the bitmap covers the whole control
+// the control is opaque: nothing beneath it is painted first.
 class TImage : public QWidget, private TCanvasHost {
   Q_OBJECT
 
@@ -33,15 +34,19 @@ class TImage : public QWidget, private TCanvasHost {
 
  protected:
   void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 
  private:
   TColor SystemColor(TColor color) const override;
+  // Asks for one repaint however many drawing operations come before it.
   void BitmapChanged() override;
+  void UpdateOpaqueness();
 
   TBitmap FBitmap;
   QImage FBitmapImage;  // FBitmap's pixels, shared
   std::unique_ptr<TCanvas> FCanvas;
+  bool FRepaintRequested = false;
 };

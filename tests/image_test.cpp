@@ -121,6 +121,35 @@ TEST(Image, ShowsItsBitmapAtTheTopLeft) {
   EXPECT_EQ(shown, image->Bitmap());
 }
 
+// While the bitmap covers the control, nothing beneath it need be painted
+// first; where the control grows past its bitmap, its owner shows through.
+TEST(Image, IsOpaqueWhileItsBitmapCoversIt) {
+  QWidget owner;
+  owner.resize(200, 150);
+  owner.setAutoFillBackground(true);
+  QPalette palette = owner.palette();
+  palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+  owner.setPalette(palette);
+  auto *image = new TImage(&owner);
+  image->resize(120, 80);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  EXPECT_FALSE(image->testAttribute(Qt::WA_OpaquePaintEvent)) << "no bitmap yet";
+  TCanvas &canvas = image->Canvas();
+  EXPECT_TRUE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+  canvas.SetBrushColor(clRed);
+  canvas.FillRect(canvas.ClipRect());
+
+  image->resize(150, 100);
+  EXPECT_FALSE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+  const QImage shown = owner.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(60, 40), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(130, 90), QColor(0x12, 0x34, 0x56)) << "past the bitmap";
+
+  image->resize(100, 80);
+  EXPECT_TRUE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 TEST(Image, MouseEventsBecomeSignalsWithTheImageAsSender) {
   QWidget owner;
   auto *image = new TImage(&owner);
