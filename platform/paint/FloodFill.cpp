@@ -1,6 +1,5 @@
 #include "platform/paint/FloodFill.h"
 
-#include <algorithm>
 #include <bit>
 
 #if defined(__SSE2__)
@@ -71,17 +70,6 @@ int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test
 
 }  // namespace
 
-void TFloodFill::StartMarks(std::size_t pixels) {
-  if (FMarks.size() < pixels) {
-    FMarks.assign(pixels, 0);
-    FGeneration = 0;
-  }
-  if (++FGeneration == 0) {
-    std::fill(FMarks.begin(), FMarks.end(), std::uint8_t{0});
-    FGeneration = 1;
-  }
-}
-
 // A run is taken whole: it reaches from one pixel outside the region to the
 // next, so a run of region pixels is either all visited or not at all, and
 // an unvisited pixel still has the colour it had before the walk. Each run
@@ -97,15 +85,13 @@ void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle sty
   const std::uint32_t *const seedRow = bitmap.Row(seed.Y);
   if (!test.Fits(seedRow[seed.X])) return;
 
-  StartMarks(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const std::uint8_t generation = FGeneration;
+  FVisited.Start(width, height);
   FStack.clear();
 
-  auto marksOf = [&](int y) { return FMarks.data() + static_cast<std::ptrdiff_t>(y) * width; };
   // Marks the run visited, hands it over and queues the searches it leads
   // to: the rows beside it, the one it came from only past its parent.
   auto take = [&](int y, int left, int right, int direction, int parentLeft, int parentRight) {
-    std::fill_n(marksOf(y) + left, right - left + 1, generation);
+    FVisited.Mark(y, left, right);
     painter.Paint(painter.Context, y, left, right);
     auto search = [&](int row, int from, int to, int towards) {
       if (row >= 0 && row < height) FStack.push_back({row, from, to, towards, left, right});
@@ -125,11 +111,10 @@ void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle sty
     const TSearch next = FStack.back();
     FStack.pop_back();
     const std::uint32_t *const row = bitmap.Row(next.Y);
-    const std::uint8_t *const marks = marksOf(next.Y);
     int x = next.Left;
     while (x <= next.Right) {
-      if (marks[x] == generation) {  // a run taken already
-        ++x;
+      if (FVisited.IsMarked(next.Y, x)) {  // a run taken already
+        x = FVisited.SkipMarked(next.Y, x);
         continue;
       }
       if (!test.Fits(row[x])) {

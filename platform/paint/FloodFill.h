@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/PixelMarks.h"
 #include "platform/paint/Point.h"
 
 // The region of a flood fill, walked row by row. The region is the
@@ -49,10 +49,7 @@ class TFloodFill {
   };
 
   void Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TRunPainter painter);
-  // Makes the marks ready for a walk on a bitmap of the given number of pixels.
-  void StartMarks(std::size_t pixels);
 
   std::vector<TSearch> FStack;
-  std::vector<std::uint8_t> FMarks;  // visited when equal to FGeneration
-  std::uint8_t FGeneration = 0;
+  TPixelMarks FVisited;
 };

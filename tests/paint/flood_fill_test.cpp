@@ -224,14 +224,19 @@ auto PaintRuns(TBitmap &bitmap, TColor color) {
   };
 }
 
+// The filler keeps its work stack and marks between fills; bitmaps of other
+// sizes (rows of more or fewer marking words) must start with clean marks.
 TEST(FloodFill, OneFillerServesBitmapsOfDifferentSizes) {
   TFloodFill fill;
-  TBitmap wide = Bitmap(30, 5);
-  TBitmap tall = Bitmap(5, 30);
+  TBitmap wide = Bitmap(130, 5);
+  TBitmap tall = Bitmap(5, 130);
+  TBitmap again = Bitmap(130, 5);
   fill.Fill(wide, TPoint{1, 1}, clWhite, fsSurface, PaintRuns(wide, clRed));
   fill.Fill(tall, TPoint{1, 1}, clWhite, fsSurface, PaintRuns(tall, clBlue));
-  EXPECT_EQ(wide, Bitmap(30, 5, clRed));
-  EXPECT_EQ(tall, Bitmap(5, 30, clBlue));
+  fill.Fill(again, TPoint{129, 4}, clWhite, fsSurface, PaintRuns(again, clLime));
+  EXPECT_EQ(wide, Bitmap(130, 5, clRed));
+  EXPECT_EQ(tall, Bitmap(5, 130, clBlue));
+  EXPECT_EQ(again, Bitmap(130, 5, clLime));
 }
 
 // The walk hands over every pixel of the region exactly once, in runs that
