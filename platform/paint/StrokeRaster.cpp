@@ -29,6 +29,71 @@ std::int64_t HalfChord(std::int64_t width, std::int64_t distance) {
   return IntegerSqrt(width * width - 4 * distance * distance) / 2;
 }
 
+// Centres further from the bitmap than the radius reach none of its pixels.
+TBox CentresBox(const TBitmap &bitmap, std::int64_t radius) {
+  return TBox{-radius, -radius, bitmap.Width() - 1 + radius, bitmap.Height() - 1 + radius};
+}
+
+// Paints columns left..right of the row with the pen, clipped to the bitmap.
+void PaintClipped(TBitmap &bitmap, std::int64_t row, std::int64_t left, std::int64_t right,
+                  std::uint32_t pen, TPenMode mode) {
+  if (row < 0 || row >= bitmap.Height()) return;
+  left = std::max<std::int64_t>(left, 0);
+  right = std::min<std::int64_t>(right, bitmap.Width() - 1);
+  if (left > right) return;
+  PaintPenSpan(bitmap.Row(static_cast<int>(row)) + left, static_cast<int>(right - left + 1), pen,
+               mode);
+}
+
+// The widest pens the ring below serves, which every picture's pens are.
+constexpr std::int64_t GatheredRadius = 63;
+
+// A pen up to GatheredRadius: the runs come in the order the line walks its
+// rows, and each row is complete as soon as the run radius rows further on
+// has come. It is then gathered from the runs within the radius, kept in a
+// small ring, and painted at once.
+void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pen,
+                    TPenMode mode) {
+  constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
+  static_assert(RingSize > 2 * GatheredRadius);
+  struct TRun {
+    std::int64_t First;
+    std::int64_t Last;
+  };
+  const std::int64_t radius = width / 2;
+  std::array<std::int64_t, 2 * GatheredRadius + 1> halfChords;  // by offset -radius .. radius
+  for (std::int64_t offset = -radius; offset <= radius; ++offset) {
+    halfChords[static_cast<std::size_t>(offset + radius)] = HalfChord(width, Abs(offset));
+  }
+  std::array<TRun, RingSize> ring;
+  std::int64_t runs = 0;
+  std::int64_t firstRunRow = 0;
+  const std::int64_t direction = to.Y < from.Y ? -1 : 1;  // the walk's way through the rows
+
+  // Row number `index` counted from the first run's row in the walk's way.
+  auto gather = [&](std::int64_t index) {
+    std::int64_t left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t right = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t last = std::min(index + radius, runs - 1);
+    for (std::int64_t run = std::max<std::int64_t>(index - radius, 0); run <= last; ++run) {
+      const TRun &centres = ring[static_cast<std::size_t>(run & (RingSize - 1))];
+      const std::int64_t half = halfChords[static_cast<std::size_t>(run - index + radius)];
+      left = std::min(left, centres.First - half);
+      right = std::max(right, centres.Last + half);
+    }
+    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen, mode);
+  };
+  WalkLineRuns(from, to, true, CentresBox(bitmap, radius),
+               [&](std::int64_t row, std::int64_t first, std::int64_t last) {
+                 if (runs == 0) firstRunRow = row;
+                 ring[static_cast<std::size_t>(runs & (RingSize - 1))] = {first, last};
+                 ++runs;
+                 gather(runs - 1 - radius);
+               });
+  if (runs == 0) return;
+  for (std::int64_t index = runs - radius; index < runs + radius; ++index) gather(index);
+}
+
 }  // namespace
 
 void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color,
@@ -64,21 +129,27 @@ void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint3
   });
 }
 
-// The union of discs, one per pixel of the line, is gathered per row as one
-// span from its leftmost to its rightmost pixel: the union is contiguous on
-// every row, since the centres move by at most one pixel per step. The
-// centres of a row form a run; each run widens the spans of the rows that its
-// discs reach by the discs' half chords, and the spans are then painted, so
-// each pixel gets the pen mode once.
+// A wide stroke is the union of discs, one per pixel of the line. On every
+// row the discs' chords form one interval, since the centres move by at
+// most one pixel per step, so each row is painted as one span, each pixel
+// once. The centres of one row form a run (several for a flat line), and a
+// run reaches the rows within the radius by the discs' half chords there.
+// The spans are worked out unclipped; clipping each once when painting
+// equals clipping every chord.
 void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pen,
                              TPenMode mode) {
   const std::int64_t radius = width / 2;
-  const int lastColumn = bitmap.Width() - 1;
+  if (radius <= GatheredRadius) {
+    GatherWideLine(bitmap, from, to, width, pen, mode);
+    return;
+  }
+
+  // A wider pen: each run widens the spans of the rows it reaches, kept for
+  // every row of the bitmap, and the spans are painted at the end.
   const std::int64_t top = std::max<std::int64_t>(std::min(from.Y, to.Y) - radius, 0);
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{std::max(from.Y, to.Y)} + radius, bitmap.Height() - 1);
   if (top > bottom) return;
-
   const auto rows = static_cast<std::size_t>(bitmap.Height());
   if (FSpanLeft.size() < rows) {
     FSpanLeft.resize(rows);
@@ -89,42 +160,17 @@ void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
   std::fill(spanLeft + top, spanLeft + bottom + 1, std::numeric_limits<std::int64_t>::max());
   std::fill(spanRight + top, spanRight + bottom + 1, std::numeric_limits<std::int64_t>::min());
 
-  // Half chords by row offset from the centre, -radius .. radius, worked out
-  // once per stroke for every width a picture uses.
-  constexpr std::int64_t TabulatedRadius = 64;
-  std::array<std::int64_t, 2 * TabulatedRadius + 1> chordTable;
-  const bool tabulated = radius < TabulatedRadius;
-  if (tabulated) {
-    for (std::int64_t offset = -radius; offset <= radius; ++offset) {
-      chordTable[static_cast<std::size_t>(offset + radius)] = HalfChord(width, Abs(offset));
-    }
-  }
-  auto halfChord = [&](std::int64_t offset) {
-    return tabulated ? chordTable[static_cast<std::size_t>(offset + radius)]
-                     : HalfChord(width, Abs(offset));
-  };
-
-  // The spans are kept unclipped: on each row the discs' chords form one
-  // interval, so clipping it once when painting equals clipping every chord.
   auto widen = [&](std::int64_t centreRow, std::int64_t first, std::int64_t last) {
     const std::int64_t firstRow = std::max(centreRow - radius, top);
     const std::int64_t lastRow = std::min(centreRow + radius, bottom);
     for (std::int64_t row = firstRow; row <= lastRow; ++row) {
-      const std::int64_t half = halfChord(row - centreRow);
+      const std::int64_t half = HalfChord(width, Abs(row - centreRow));
       spanLeft[row] = std::min(spanLeft[row], first - half);
       spanRight[row] = std::max(spanRight[row], last + half);
     }
   };
-
-  // Centres further from the bitmap than the radius reach none of its pixels.
-  const TBox centres{-radius, -radius, lastColumn + radius, bitmap.Height() - 1 + radius};
-  WalkLineRuns(from, to, true, centres, widen);
-
+  WalkLineRuns(from, to, true, CentresBox(bitmap, radius), widen);
   for (std::int64_t row = top; row <= bottom; ++row) {
-    const std::int64_t left = std::max<std::int64_t>(spanLeft[row], 0);
-    const std::int64_t right = std::min<std::int64_t>(spanRight[row], lastColumn);
-    if (left > right) continue;
-    PaintPenSpan(bitmap.Row(static_cast<int>(row)) + left, static_cast<int>(right - left + 1), pen,
-                 mode);
+    PaintClipped(bitmap, row, spanLeft[row], spanRight[row], pen, mode);
   }
 }

@@ -298,10 +298,13 @@ class TRandomUse {
     return Between(INT_MIN, INT_MAX);
   }
 
+  // Thin pens, the widths a picture uses, wider ones, and now and then one
+  // around 128 pixels, where the stroke raster changes its way.
   int PenWidth() {
     if (Chance(0.35)) return Between(0, 1);
     if (Chance(0.7)) return Between(2, 7);
-    return Between(8, 41);
+    if (Chance(0.95)) return Between(8, 41);
+    return Between(120, 140);
   }
 
   // A grid of a base colour speckled with others (alpha bytes of every kind,
