@@ -108,7 +108,10 @@ void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle sty
   take(seed.Y, seedLeft, seedRight, 1, seedRight + 1, seedRight);
 
   while (!FStack.empty()) {
-    const TSearch next = FStack.back();
+    // Field by field: the entry was just stored so, and a wider load of it
+    // would wait for the stores to finish.
+    const TSearch &top = FStack.back();
+    const TSearch next{top.Y, top.Left, top.Right, top.Direction, top.ParentLeft, top.ParentRight};
     FStack.pop_back();
     const std::uint32_t *const row = bitmap.Row(next.Y);
     int x = next.Left;

@@ -13,7 +13,10 @@ class TPixelMarks {
   void Start(int width, int height);
   // Marks columns left..right of row y.
   void Mark(int y, int left, int right);
-  bool IsMarked(int y, int x) const { return (RowOf(y)[x / WordBits] >> (x % WordBits)) & 1u; }
+  bool IsMarked(int y, int x) const {
+    const auto column = static_cast<unsigned>(x);  // never negative: cheaper to divide
+    return (RowOf(y)[column / WordBits] >> (column % WordBits)) & 1u;
+  }
   // The first unmarked column of row y at or after x; at least the width
   // when there is none.
   int SkipMarked(int y, int x) const;
