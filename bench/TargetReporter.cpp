@@ -1,6 +1,7 @@
 #include "TargetReporter.h"
 
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -9,11 +10,11 @@
 
 namespace {
 
+constexpr int Solids = TSceneSummary::Solids;
+constexpr int Options = TSceneSummary::Options;
 constexpr char MedianAggregate[] = "median";
 constexpr double MillisecondsPerSecond = 1e3;
 constexpr double MicrosecondsPerSecond = 1e6;
-constexpr int Solids = 5;
-constexpr int Options = 4;
 
 double CpuSecondsPerIteration(const benchmark::BenchmarkReporter::Run &run) {
   return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -30,10 +31,10 @@ bool IsRepresentative(const benchmark::BenchmarkReporter::Run &run) {
 }
 
 // One line of the summary, formatted as printf formats.
-template <typename... TArguments>
-void Print(std::ostream &out, const char *format, TArguments... arguments) {
+template <typename TFirst, typename... TRest>
+void Print(std::ostream &out, const char *format, TFirst first, TRest... rest) {
   char line[256];
-  std::snprintf(line, sizeof line, format, arguments...);
+  std::snprintf(line, sizeof line, format, first, rest...);
   out << line << '\n';
 }
 
@@ -53,6 +54,32 @@ bool ParseSceneName(std::string_view name, TSceneName &scene) {
   scene.Option = name[2] - '0';
   scene.StoredAngles = name.size() == 3;
   return scene.Solid >= 1 && scene.Solid <= Solids && scene.Option >= 0 && scene.Option < Options;
+}
+
+// A figure as a multiple of the raw fill, or "-" when it did not run.
+std::string RatioText(double seconds, double rawSeconds) {
+  if (seconds <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", seconds / rawSeconds);
+  return text;
+}
+
+TSceneSummary SummariseScenes(const std::map<std::string, double> &figures) {
+  TSceneSummary summary;
+  for (const auto &[name, seconds] : figures) {
+    TSceneName scene;
+    if (!ParseSceneName(name, scene)) continue;
+    if (scene.StoredAngles) summary.Stored[scene.Solid][scene.Option] = seconds;
+    if (seconds > summary.WorstOfSolid[scene.Solid]) {
+      summary.WorstOfSolid[scene.Solid] = seconds;
+      summary.WorstNameOfSolid[scene.Solid] = name;
+    }
+    if (seconds > summary.Worst) {
+      summary.Worst = seconds;
+      summary.WorstName = name;
+    }
+  }
+  return summary;
 }
 
 const char *Verdict(bool met) {
@@ -76,73 +103,64 @@ void TTargetReporter::ReportRuns(const std::vector<Run> &reports) {
   }
 }
 
+double TTargetReporter::Figure(const std::string &name) const {
+  const auto found = FSeconds.find(name);
+  return found == FSeconds.end() ? 0.0 : found->second;
+}
+
 void TTargetReporter::Finalize() {
   FDisplay->Finalize();
   std::ostream &out = FDisplayIsText ? FDisplay->GetOutputStream() : FDisplay->GetErrorStream();
-  const auto figure = [this](const std::string &name) {
-    const auto found = FSeconds.find(name);
-    return found == FSeconds.end() ? 0.0 : found->second;
-  };
-  const double raw = figure(RawFillName);
-  const double fill = figure(FillWithName);
-  const double step = figure(BarStepName);
-
-  // The pictures at the stored angles, the worst picture of each solid, and
-  // the worst of all.
-  double storedSeconds[Solids + 1][Options] = {};
-  double worstOfSolid[Solids + 1] = {};
-  std::string worstNameOfSolid[Solids + 1];
-  double worstScene = 0;
-  std::string worstSceneName;
-  for (const auto &[name, seconds] : FSeconds) {
-    TSceneName scene;
-    if (!ParseSceneName(name, scene)) continue;
-    if (scene.StoredAngles) storedSeconds[scene.Solid][scene.Option] = seconds;
-    if (seconds > worstOfSolid[scene.Solid]) {
-      worstOfSolid[scene.Solid] = seconds;
-      worstNameOfSolid[scene.Solid] = name;
-    }
-    if (seconds > worstScene) {
-      worstScene = seconds;
-      worstSceneName = name;
-    }
-  }
-
-  if (raw <= 0 || fill <= 0 || step <= 0 || worstScene <= 0) {
-    Print(out, "\nTargets: not judged; RawFill, FillWith, DrawScene and BarStep must all run.");
+  const double raw = Figure(RawFillName);
+  if (raw <= 0) {
+    out << "\nNo RawFill figure: nothing to compare with, no target judged.\n";
     FTargetsMet = false;
     return;
   }
+  const TSceneSummary scenes = SummariseScenes(FSeconds);
+  PrintRatios(out, raw, scenes);
+  FTargetsMet = JudgeTargets(out, raw, scenes);
+}
 
+void TTargetReporter::PrintRatios(std::ostream &out, double raw,
+                                  const TSceneSummary &scenes) const {
   Print(out, "\nCPU time as a multiple of RawFill (%.1f us):", raw * MicrosecondsPerSecond);
-  Print(out,
-        "  DrawScene  option 0  option 1  option 2  option 3  worst of every option and angle");
+  out << "  FillWith " << RatioText(Figure(FillWithName), raw) << ", BarStep "
+      << RatioText(Figure(BarStepName), raw) << '\n';
+  out << "  DrawScene  option 0  option 1  option 2  option 3  worst of every option and angle\n";
   for (int solid = 1; solid <= Solids; ++solid) {
-    std::string row = "  solid " + std::to_string(solid) + "  ";
+    out << "  solid " << solid << "  ";
     for (int option = 0; option < Options; ++option) {
-      char cell[16];
-      std::snprintf(cell, sizeof cell, "%10.2f", storedSeconds[solid][option] / raw);
-      row += cell;
+      out << std::setw(10) << RatioText(scenes.Stored[solid][option], raw);
     }
-    char worst[96];
-    std::snprintf(worst, sizeof worst, "  %6.2f (%s)", worstOfSolid[solid] / raw,
-                  worstNameOfSolid[solid].c_str());
-    out << row << worst << '\n';
+    out << "  " << std::setw(6) << RatioText(scenes.WorstOfSolid[solid], raw);
+    if (!scenes.WorstNameOfSolid[solid].empty())
+      out << " (" << scenes.WorstNameOfSolid[solid] << ')';
+    out << '\n';
   }
+}
 
+bool TTargetReporter::JudgeTargets(std::ostream &out, double raw,
+                                   const TSceneSummary &scenes) const {
+  const double fill = Figure(FillWithName);
+  const double step = Figure(BarStepName);
+  if (fill <= 0 || step <= 0 || scenes.Worst <= 0) {
+    out << "\nTargets: not judged; RawFill, FillWith, DrawScene and BarStep must all run.\n";
+    return false;
+  }
   const double fillRatio = fill / raw;
-  const double sceneRatio = worstScene / raw;
+  const double sceneRatio = scenes.Worst / raw;
   const bool fillMet = fillRatio <= MaxFillToRawFill;
   const bool sceneMet = sceneRatio <= MaxSceneToRawFill;
   const bool stepMet = step <= MaxBarStepSeconds;
-  Print(out, "\nTargets (CPU time):");
+  out << "\nTargets (CPU time):\n";
   Print(out, "  FillWith median: %.1f us = %.2f x RawFill; at most %.1f x: %s",
         fill * MicrosecondsPerSecond, fillRatio, MaxFillToRawFill, Verdict(fillMet));
   Print(out, "  worst DrawScene %s: %.1f us = %.2f x RawFill; at most %.0f x: %s",
-        worstSceneName.c_str(), worstScene * MicrosecondsPerSecond, sceneRatio, MaxSceneToRawFill,
-        Verdict(sceneMet));
+        scenes.WorstName.c_str(), scenes.Worst * MicrosecondsPerSecond, sceneRatio,
+        MaxSceneToRawFill, Verdict(sceneMet));
   Print(out, "  BarStep median: %.3f ms = %.2f x RawFill; at most %.1f ms: %s",
         step * MillisecondsPerSecond, step / raw, MaxBarStepSeconds * MillisecondsPerSecond,
         Verdict(stepMet));
-  FTargetsMet = fillMet && sceneMet && stepMet;
+  return fillMet && sceneMet && stepMet;
 }

@@ -4,8 +4,21 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// The DrawScene figures in CPU seconds: at the stored angles by solid (1..5)
+// and option (0..3), the worst of each solid, and the worst of all.
+struct TSceneSummary {
+  static constexpr int Solids = 5;
+  static constexpr int Options = 4;
+  double Stored[Solids + 1][Options] = {};
+  double WorstOfSolid[Solids + 1] = {};
+  std::string WorstNameOfSolid[Solids + 1];
+  double Worst = 0;
+  std::string WorstName;
+};
 
 // Passes every report on to the reporter chosen for display, and after the
 // figures prints the drawing path's costs as multiples of RawFill (the memory
@@ -30,6 +43,11 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   bool TargetsMet() const { return FTargetsMet; }
 
  private:
+  // The CPU seconds of one benchmark's figure; 0 when it did not run.
+  double Figure(const std::string &name) const;
+  void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
+  bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
+
   // CPU seconds per iteration of each benchmark, by name.
   std::map<std::string, double> FSeconds;
   std::unique_ptr<benchmark::BenchmarkReporter> FDisplay;

@@ -125,8 +125,8 @@ TEST(FloodFill, HatchPaintsItsLinesAnchoredAtTheOriginAndLeavesTheGaps) {
   canvas.SetBrushStyle(bsBDiagonal);
   canvas.SetPenMode(pmMerge);
   canvas.FloodFill(20, 12, canvas.PenColor(), fsBorder);
-  const TColor background = 0x00FFFFCC;
-  ExpectPixels(canvas, 50, 40, [background](int x, int y) {
+  constexpr TColor background = 0x00FFFFCC;
+  ExpectPixels(canvas, 50, 40, [](int x, int y) {
     if (OnOutline(x, y, 5, 6, 40, 33)) return clRed;
     const bool inside = x > 5 && x < 40 && y > 6 && y < 33;
     if (inside && (x + y) % 8 == 0) return clRed;
