@@ -10,11 +10,22 @@
 
 // Painting runs of pixels of one row. Rows are 0xFFRRGGBB pixels of a bitmap.
 
-// Sets count pixels from pixels[0] to value. Written as blocks of eight
-// stores, which compilers turn into a few wide stores each at the usual
-// optimisation levels (a plain loop of single stores stays one store per
-// pixel at -O2): a whole picture's fill then runs at the memory's speed.
+// Sets count pixels from pixels[0] to value. A large fill (a whole picture)
+// uses the processor's string store where there is one, as the C library's
+// memset does: it writes whole cache lines without first reading them, and
+// so fills at the memory's speed, half again as fast as any loop of stores.
+// Elsewhere, and for the short runs of strokes and hatches, blocks of eight
+// stores, which compilers turn into a few wide stores each (a plain loop of
+// single stores stays one store per pixel at -O2).
 inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_t value) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  constexpr std::ptrdiff_t StringStoreFrom = 4096;
+  if (count >= StringStoreFrom) {
+    auto remaining = static_cast<std::size_t>(count);
+    asm volatile("rep stosl" : "+D"(pixels), "+c"(remaining) : "a"(value) : "memory");
+    return;
+  }
+#endif
   constexpr std::ptrdiff_t Block = 8;
   std::ptrdiff_t i = 0;
   for (; i + Block <= count; i += Block) {
