@@ -34,15 +34,31 @@ inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_
   for (; i < count; ++i) pixels[i] = value;
 }
 
-// Combines the pen with count pixels from row[0] by the pen mode. The modes
-// that ignore the pixel below are a plain fill.
-inline void PaintPenSpan(std::uint32_t *row, int count, std::uint32_t pen, TPenMode mode) {
-  if (IgnoresPixelBelow(mode)) {
-    FillPixels(row, count, ApplyPenMode(mode, pen, 0));
-    return;
+// A pen as it paints runs of pixels: its mode is looked at once per stroke,
+// not once per run. The modes that ignore the pixel below are a plain fill.
+class TPenSpan {
+ public:
+  TPenSpan(std::uint32_t pen, TPenMode mode)
+      : FPen(pen),
+        FMode(mode),
+        FFills(IgnoresPixelBelow(mode)),
+        FFill(ApplyPenMode(mode, pen, 0)) {}
+
+  // Combines the pen with count pixels from pixels[0].
+  void Paint(std::uint32_t *pixels, std::ptrdiff_t count) const {
+    if (FFills) {
+      FillPixels(pixels, count, FFill);
+      return;
+    }
+    for (std::ptrdiff_t i = 0; i < count; ++i) pixels[i] = ApplyPenMode(FMode, FPen, pixels[i]);
   }
-  for (int i = 0; i < count; ++i) row[i] = ApplyPenMode(mode, pen, row[i]);
-}
+
+ private:
+  std::uint32_t FPen;
+  TPenMode FMode;
+  bool FFills;
+  std::uint32_t FFill;
+};
 
 // Paints the pixels left..right (inclusive) of row number y with a brush of the
 // given pixel value and pattern: only the pattern's pixels.

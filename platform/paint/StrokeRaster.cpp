@@ -36,13 +36,12 @@ TBox CentresBox(const TBitmap &bitmap, std::int64_t radius) {
 
 // Paints columns left..right of the row with the pen, clipped to the bitmap.
 void PaintClipped(TBitmap &bitmap, std::int64_t row, std::int64_t left, std::int64_t right,
-                  std::uint32_t pen, TPenMode mode) {
+                  const TPenSpan &pen) {
   if (row < 0 || row >= bitmap.Height()) return;
   left = std::max<std::int64_t>(left, 0);
   right = std::min<std::int64_t>(right, bitmap.Width() - 1);
   if (left > right) return;
-  PaintPenSpan(bitmap.Row(static_cast<int>(row)) + left, static_cast<int>(right - left + 1), pen,
-               mode);
+  pen.Paint(bitmap.Row(static_cast<int>(row)) + left, right - left + 1);
 }
 
 // The widest pens the ring below serves, which every picture's pens are.
@@ -52,8 +51,7 @@ constexpr std::int64_t GatheredRadius = 63;
 // rows, and each row is complete as soon as the run radius rows further on
 // has come. It is then gathered from the runs within the radius, kept in a
 // small ring, and painted at once.
-void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pen,
-                    TPenMode mode) {
+void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen) {
   constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
   static_assert(RingSize > 2 * GatheredRadius);
   struct TRun {
@@ -81,7 +79,7 @@ void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uin
       left = std::min(left, centres.First - half);
       right = std::max(right, centres.Last + half);
     }
-    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen, mode);
+    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen);
   };
   WalkLineRuns(from, to, true, CentresBox(bitmap, radius),
                [&](std::int64_t row, std::int64_t first, std::int64_t last) {
@@ -99,33 +97,18 @@ void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uin
 void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color,
                          TPenMode mode) {
   if (bitmap.IsEmpty()) return;
-  const std::uint32_t pen = ColorToPixel(color);
+  const TPenSpan pen(ColorToPixel(color), mode);
   if (width <= 1) {
-    ThinLine(bitmap, from, to, pen, mode);
+    ThinLine(bitmap, from, to, pen);
   } else {
-    WideLine(bitmap, from, to, width, pen, mode);
+    WideLine(bitmap, from, to, width, pen);
   }
 }
 
-void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pen,
-                             TPenMode mode) {
+void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPenSpan &pen) {
   const TBox box{0, 0, bitmap.Width() - 1, bitmap.Height() - 1};
-  // pmCopy, the mode of every outline, stores the pen; a steep line's runs
-  // are single pixels.
-  if (mode == pmCopy) {
-    WalkLineRuns(from, to, false, box, [&](std::int64_t y, std::int64_t left, std::int64_t right) {
-      std::uint32_t *const pixels = bitmap.Row(static_cast<int>(y)) + left;
-      if (left == right) {
-        *pixels = pen;
-      } else {
-        FillPixels(pixels, right - left + 1, pen);
-      }
-    });
-    return;
-  }
   WalkLineRuns(from, to, false, box, [&](std::int64_t y, std::int64_t left, std::int64_t right) {
-    PaintPenSpan(bitmap.Row(static_cast<int>(y)) + left, static_cast<int>(right - left + 1), pen,
-                 mode);
+    pen.Paint(bitmap.Row(static_cast<int>(y)) + left, right - left + 1);
   });
 }
 
@@ -136,11 +119,11 @@ void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint3
 // run reaches the rows within the radius by the discs' half chords there.
 // The spans are worked out unclipped; clipping each once when painting
 // equals clipping every chord.
-void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pen,
-                             TPenMode mode) {
+void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
+                             const TPenSpan &pen) {
   const std::int64_t radius = width / 2;
   if (radius <= GatheredRadius) {
-    GatherWideLine(bitmap, from, to, width, pen, mode);
+    GatherWideLine(bitmap, from, to, width, pen);
     return;
   }
 
@@ -171,6 +154,6 @@ void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
   };
   WalkLineRuns(from, to, true, CentresBox(bitmap, radius), widen);
   for (std::int64_t row = top; row <= bottom; ++row) {
-    PaintClipped(bitmap, row, spanLeft[row], spanRight[row], pen, mode);
+    PaintClipped(bitmap, row, spanLeft[row], spanRight[row], pen);
   }
 }

@@ -8,6 +8,8 @@
 #include "platform/paint/Colors.h"
 #include "platform/paint/Point.h"
 
+class TPenSpan;
+
 // Rasterises pen strokes onto a bitmap. A thin pen (width 1 or less) gives a
 // one-pixel 8-connected line without its end pixel. A wider pen gives the union
 // of discs of the pen's width centred on the line's pixels, end pixel
@@ -20,9 +22,8 @@ class TStrokeRaster {
   void Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color, TPenMode mode);
 
  private:
-  static void ThinLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pen, TPenMode mode);
-  void WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pen,
-                TPenMode mode);
+  static void ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPenSpan &pen);
+  void WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen);
 
   // The stroke's extent on each row of the bitmap, columns inclusive, not yet
   // clipped to the bitmap; empty where left > right.
