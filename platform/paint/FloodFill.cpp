@@ -32,11 +32,13 @@ int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &tes
 #if defined(__SSE2__)
   const __m128i keys = _mm_set1_epi32(static_cast<int>(test.Key));
   const __m128i rgb = _mm_set1_epi32(static_cast<int>(RgbMask));
-  const int flip = wantKey ? 0 : 0xF;
-  for (; x + 4 <= to; x += 4) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
-    const __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(pixels, rgb), keys);
-    const int hits = _mm_movemask_ps(_mm_castsi128_ps(isKey)) ^ flip;
+  const int flip = wantKey ? 0 : 0xFF;
+  auto keyBits = [&](int at) {  // bit i: whether pixel at + i is of the key colour
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + at));
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(pixels, rgb), keys)));
+  };
+  for (; x + 8 <= to; x += 8) {
+    const int hits = (keyBits(x) | keyBits(x + 4) << 4) ^ flip;
     if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
   }
 #endif
