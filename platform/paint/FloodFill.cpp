@@ -20,9 +20,19 @@ struct TRegionTest {
   bool Fits(std::uint32_t pixel) const { return IsKey(pixel) != Border; }
 };
 
-// The run searches below look at four pixels at a time where the processor
-// has SSE2 (every x86-64 one does); the plain loop after them finishes the
-// row, and does all the work elsewhere.
+// The run searches below look at several pixels at a time where the
+// processor has SSE2 (every x86-64 one does); the plain loop after them
+// finishes the row, and does all the work elsewhere.
+
+#if defined(__SSE2__)
+// Bit i set where pixels[i], of the four from pixels[0], has the key colour.
+int KeyBits(const std::uint32_t *pixels, const TRegionTest &test) {
+  const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels));
+  const __m128i rgb = _mm_and_si128(four, _mm_set1_epi32(static_cast<int>(RgbMask)));
+  const __m128i isKey = _mm_cmpeq_epi32(rgb, _mm_set1_epi32(static_cast<int>(test.Key)));
+  return _mm_movemask_ps(_mm_castsi128_ps(isKey));
+}
+#endif
 
 // The first column in [from, to) whose pixel fits the region (wanted) or does
 // not (!wanted); `to` if none.
@@ -30,15 +40,9 @@ int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &tes
   const bool wantKey = wanted != test.Border;
   int x = from;
 #if defined(__SSE2__)
-  const __m128i keys = _mm_set1_epi32(static_cast<int>(test.Key));
-  const __m128i rgb = _mm_set1_epi32(static_cast<int>(RgbMask));
   const int flip = wantKey ? 0 : 0xFF;
-  auto keyBits = [&](int at) {  // bit i: whether pixel at + i is of the key colour
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + at));
-    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(pixels, rgb), keys)));
-  };
   for (; x + 8 <= to; x += 8) {
-    const int hits = (keyBits(x) | keyBits(x + 4) << 4) ^ flip;
+    const int hits = (KeyBits(row + x, test) | KeyBits(row + x + 4, test) << 4) ^ flip;
     if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
   }
 #endif
@@ -54,13 +58,9 @@ int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test
   const bool wantKey = wanted != test.Border;
   int x = from;
 #if defined(__SSE2__)
-  const __m128i keys = _mm_set1_epi32(static_cast<int>(test.Key));
-  const __m128i rgb = _mm_set1_epi32(static_cast<int>(RgbMask));
   const int flip = wantKey ? 0 : 0xF;
   for (; x - 3 >= to; x -= 4) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x - 3));
-    const __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(pixels, rgb), keys);
-    const int hits = _mm_movemask_ps(_mm_castsi128_ps(isKey)) ^ flip;
+    const int hits = KeyBits(row + x - 3, test) ^ flip;
     if (hits != 0) return x - 3 + std::bit_width(static_cast<unsigned>(hits)) - 1;
   }
 #endif

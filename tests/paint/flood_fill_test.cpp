@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TNoFillCase{"ClearBrush", 5, 5, clBlue, fsBorder, bsClear}),
     [](const testing::TestParamInfo<TNoFillCase> &info) { return std::string(info.param.Name); });
 
-// The visited marks are reused by generation; more than 255 fills wrap the
-// generation counter and must still fill correctly.
+// The visited marks are kept between fills and cleared where the last fill
+// went; each of many fills in a row must start with clean marks.
 TEST(FloodFill, ManyFillsInARow) {
   TBitmap bitmap = Bitmap(16, 12);
   TCanvas canvas(bitmap);
