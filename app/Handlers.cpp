@@ -81,8 +81,26 @@ void TFormMain::ButtonDrawClick(QObject *) {
   DrawScene();
 }
 
-void TFormMain::ImageMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+// Dragging the picture with the left button turns the view. It moves the
+// bars, whose own handler redraws, so the bars always show the view. The
+// surface keeps the mouse from the press to the release, so a drag that leaves
+// the picture goes on turning; a click without motion changes nothing.
+void TFormMain::ImageMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
+                               int Y) {
+  if (Button != Qt::LeftButton) return;
+  FDragTurn.Start({X, Y}, {TrackBarKdo->Position(), TrackBarIdo->Position()});
+}
 
-void TFormMain::ImageMouseMove(QObject *, Qt::KeyboardModifiers, int, int) {}
+void TFormMain::ImageMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y) {
+  if (!FDragTurn.Active()) return;
+  const TBarPositions bars = FDragTurn.Follow({X, Y});
+  TrackBarKdo->SetPosition(bars.Longitude);
+  TrackBarIdo->SetPosition(bars.Latitude);
+}
 
-void TFormMain::ImageMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TFormMain::ImageMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                             int X, int Y) {
+  if (Button != Qt::LeftButton) return;
+  ImageMouseMove(Sender, Shift, X, Y);
+  FDragTurn.Finish();
+}

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
+#include "app/DragTurn.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/IndexedArray.h"
@@ -107,6 +108,7 @@ class TFormMain : public TForm {
   double FLongitude = 0;
   TModeByte FMode;
   bool FPaintCommon = false;
+  TDragTurn FDragTurn;  // a drag on the picture in progress
 };
 
 // The one main window of the program.

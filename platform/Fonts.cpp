@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 QString TFonts::JapaneseFace() {
@@ -11,6 +12,10 @@ QFont TFonts::Japanese(int pixelHeight) {
   QFont font(JapaneseFace());
   font.setPixelSize(pixelHeight);
   return font;
+}
+
+bool TFonts::JapaneseFaceInstalled() {
+  return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
 // Tried in this order: IPA's proportional Gothic, then Noto's Japanese Gothic.

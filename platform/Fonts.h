@@ -13,6 +13,10 @@ class TFonts {
   // The face at a character height in pixels.
   static QFont Japanese(int pixelHeight);
 
+  // Whether any installed face can write Japanese; without one every text of
+  // the window comes out as empty boxes. Needs the application object.
+  static bool JapaneseFaceInstalled();
+
  private:
   static void RegisterSubstitutes();
 };

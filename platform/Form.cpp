@@ -25,15 +25,29 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::ShowCentred() {
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreFrame();
   show();
+  FCentreWhenFramed = frameGeometry().size() == size();
+}
+
+void TForm::CentreFrame() {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());  // a window's position is its frame's
 }
 
 void TForm::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   AlignControls(this);
+}
+
+// The window manager's frame moves the client area; from then on the frame's
+// size is known.
+void TForm::moveEvent(QMoveEvent *event) {
+  QWidget::moveEvent(event);
+  if (!FCentreWhenFramed || frameGeometry().size() == size()) return;
+  FCentreWhenFramed = false;
+  CentreFrame();
 }

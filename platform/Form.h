@@ -15,9 +15,17 @@ class TForm : public QWidget {
   void SetCaption(const QString &caption);
   void SetClientSize(int width, int height);
   void SetColor(TColor color);
-  // Opens the window centred on the screen.
+  // Opens the window centred on the screen, frame included. A window manager
+  // adds the frame only once the window shows, so the window is centred again
+  // when its frame first appears.
   void ShowCentred();
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+
+ private:
+  void CentreFrame();
+
+  bool FCentreWhenFramed = false;
 };

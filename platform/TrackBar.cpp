@@ -1,6 +1,7 @@
 #include "platform/TrackBar.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 // Opaque, so that a panel's own caption stays hidden behind it.
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
@@ -53,5 +54,27 @@ void TTrackBar::keyPressEvent(QKeyEvent *event) {
       return;
   }
   triggerAction(action);
+  event->accept();
+}
+
+// A notch forward (up) moves a vertical bar's thumb up, toward its minimum,
+// and a horizontal bar's to the right; a tilt to the side moves a horizontal
+// bar's thumb that way. Qt's own slider would turn every notch into several
+// lines and move our vertical bar against the wheel.
+void TTrackBar::wheelEvent(QWheelEvent *event) {
+  // Natural scrolling reverses the deltas; the thumb follows the wheel itself.
+  const QPoint delta = event->inverted() ? -event->angleDelta() : event->angleDelta();
+  int forward = delta.y();
+  // A tilt to the right reports a negative x.
+  if (forward == 0 && orientation() == Qt::Horizontal) forward = -delta.x();
+  if (forward == 0) {
+    event->ignore();
+    return;
+  }
+  FWheelRemainder += forward;
+  const int notches = FWheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+  FWheelRemainder -= notches * QWheelEvent::DefaultDeltasPerStep;
+  const int towardMaximum = orientation() == Qt::Vertical ? -notches : notches;
+  if (towardMaximum != 0) SetPosition(Position() + towardMaximum * LineSize());
   event->accept();
 }

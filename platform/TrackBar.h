@@ -10,7 +10,8 @@ enum TTrackBarOrientation : std::uint8_t { trHorizontal, trVertical };
 // line toward the minimum, Right and Down one line toward the maximum, Page Up
 // and Page Down one page, Home and End to the ends. Ticks stand every
 // Frequency steps from the minimum, above a horizontal bar and left of a
-// vertical one.
+// vertical one. The mouse wheel moves the thumb one line per notch in the
+// wheel's direction.
 class TTrackBar : public QSlider {
   Q_OBJECT
 
@@ -37,8 +38,13 @@ class TTrackBar : public QSlider {
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
 
  private:
   static constexpr int DefaultPageSize = 2;
   static constexpr int DefaultFrequency = 1;
+
+  // The part of a notch turned so far, from wheels and touch pads that report
+  // finer steps; in the wheel's units, forward positive.
+  int FWheelRemainder = 0;
 };

@@ -1,0 +1,14 @@
+#include "app/ProgramIdentity.h"
+
+// VORLANE_VERSION and VORLANE_DESKTOP_ID come from the build, which states them once.
+QString ProgramName() {
+  return QStringLiteral("vorlane");
+}
+
+QString ProgramVersion() {
+  return QStringLiteral(VORLANE_VERSION);
+}
+
+QString ProgramDesktopId() {
+  return QStringLiteral(VORLANE_DESKTOP_ID);
+}

@@ -1,0 +1,24 @@
+# The Debian package, made after the build by `cpack` in the build folder.
+# Its dependencies are the shared libraries the programs link, found by
+# dpkg-shlibdeps, and the Japanese face the window's texts need.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorlane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The vorlane developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer of the five regular polyhedra (正多面体)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A desktop viewer of the five regular polyhedra for teachers and students of
+solid geometry: the tetrahedron, the cube, the octahedron, the dodecahedron
+and the icosahedron, in central projection, alone or with their inscribed
+dual, the semi-regular figure through their edge midpoints or their truncated
+figure. Two bars, or a drag on the picture, turn the view. The window's texts
+are Japanese.
+.
+vorlane-render writes the window's picture for any view to a PNG file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+include(CPack)

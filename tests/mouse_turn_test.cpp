@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "app/DragTurn.h"
+#include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+#include "platform/TrackBar.h"
+#include "support/ViewerSession.h"
+
+// Turning the view with the mouse: a drag on the picture moves both bars, the
+// wheel over a bar moves its thumb.
+namespace {
+
+constexpr int StoredLatitude = -15;
+constexpr int StoredLongitude = 75;
+constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
+
+class MouseTurnTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(Form->Image(), nullptr); }
+
+  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    TMyImage *surface = Form->Image();
+    QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &event);
+  }
+  void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    Send(QEvent::MouseButtonPress, at, button, button);
+  }
+  void MoveHeld(QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
+    Send(QEvent::MouseMove, at, Qt::NoButton, held);
+  }
+  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+
+  int Longitude() const { return Form->TrackBarKdo->Position(); }
+  int Latitude() const { return Form->TrackBarIdo->Position(); }
+  void ExpectBarsAndAngles(int longitude, int latitude) {
+    EXPECT_EQ(Longitude(), longitude);
+    EXPECT_EQ(Latitude(), latitude);
+    EXPECT_EQ(Form->Longitude(), viewer_session::ToRadians(longitude));
+    EXPECT_EQ(Form->Latitude(), viewer_session::ToRadians(latitude));
+  }
+
+  // The picture a fresh window draws for the view the bars now show.
+  void ExpectPictureOfAFreshWindow() {
+    const std::unique_ptr<TFormMain> fresh = viewer_session::OpenViewer();
+    viewer_session::TViewChoice choice;
+    choice.Latitude = Latitude();
+    choice.Longitude = Longitude();
+    viewer_session::ChooseView(*fresh, choice);
+    EXPECT_EQ(Form->Image()->Bitmap(), fresh->Image()->Bitmap());
+  }
+
+  QPoint Centre() const { return Form->Image()->rect().center(); }
+
+  std::unique_ptr<TFormMain> Form = viewer_session::OpenViewer();
+};
+
+TEST(DragTurn, FollowsThePointerFromThePressAboutOneDegreePerThreePixels) {
+  struct TCase {
+    QPoint At;
+    TBarPositions Expected;
+  };
+  TDragTurn drag;
+  drag.Start({100, 100}, {StoredLongitude, StoredLatitude});
+  for (const TCase &step :
+       {TCase{{100, 100}, {75, -15}}, TCase{{102, 98}, {75, -15}}, TCase{{103, 100}, {76, -15}},
+        TCase{{130, 100}, {85, -15}}, TCase{{70, 100}, {65, -15}}, TCase{{100, 40}, {75, -35}},
+        TCase{{100, 160}, {75, 5}}, TCase{{-500, -900}, {-125, -348}}}) {
+    const TBarPositions bars = drag.Follow(step.At);
+    EXPECT_EQ(bars.Longitude, step.Expected.Longitude) << step.At.x() << "," << step.At.y();
+    EXPECT_EQ(bars.Latitude, step.Expected.Latitude) << step.At.x() << "," << step.At.y();
+  }
+  EXPECT_TRUE(drag.Active());
+  drag.Finish();
+  EXPECT_FALSE(drag.Active());
+}
+
+// Right: the longitude bar's thumb goes right; up: the latitude bar's thumb
+// goes up, toward its minimum, and the eye rises.
+TEST_F(MouseTurnTest, DragMovesBothBarsAndThePictureIsAFreshWindows) {
+  const QPoint start = Centre();
+  Press(start);
+  MoveHeld(start + QPoint(15, 0));
+  ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude);
+  MoveHeld(start + QPoint(30, -45));
+  ExpectBarsAndAngles(StoredLongitude + 10, StoredLatitude - 15);
+  Release(start + QPoint(30, -45));
+  ExpectBarsAndAngles(StoredLongitude + 10, StoredLatitude - 15);
+  ExpectPictureOfAFreshWindow();
+}
+
+// The surface keeps the mouse from the press on, so its events carry points
+// outside the picture; the bars stop at their ends.
+TEST_F(MouseTurnTest, DragGoesOnOutsideThePictureUntilRelease) {
+  const QPoint start = Centre();
+  Press(start);
+  const QPoint outside(-200, Form->Image()->height() + 60);
+  ASSERT_FALSE(Form->Image()->rect().contains(outside));
+  MoveHeld(outside);
+  const int longitude = StoredLongitude + (outside.x() - start.x()) / TDragTurn::PixelsPerDegree;
+  const int latitude = StoredLatitude + (outside.y() - start.y()) / TDragTurn::PixelsPerDegree;
+  ExpectBarsAndAngles(longitude, latitude);
+  MoveHeld({-3000, 3000});
+  ExpectBarsAndAngles(Form->TrackBarKdo->Min(), Form->TrackBarIdo->Max());
+  Release({-3000, 3000});
+  ExpectPictureOfAFreshWindow();
+
+  // After the release, moves turn nothing.
+  MoveHeld(start, Qt::NoButton);
+  ExpectBarsAndAngles(Form->TrackBarKdo->Min(), Form->TrackBarIdo->Max());
+}
+
+TEST_F(MouseTurnTest, ReturningToThePressPointRestoresTheView) {
+  const QImage before = Form->Image()->Bitmap().copy();
+  const QPoint start = Centre();
+  Press(start);
+  MoveHeld(start + QPoint(-61, 47));
+  MoveHeld(start);
+  Release(start);
+  ExpectBarsAndAngles(StoredLongitude, StoredLatitude);
+  EXPECT_EQ(Form->Image()->Bitmap(), before);
+}
+
+TEST_F(MouseTurnTest, ClicksAndMovesWithoutADragChangeNothing) {
+  const QImage before = Form->Image()->Bitmap().copy();
+  const QPoint at = Centre();
+  Press(at);
+  Release(at);
+  MoveHeld(at + QPoint(90, 90), Qt::NoButton);  // no button held: the pointer only passes
+  Press(at + QPoint(1, -2));                    // a jitter of under three pixels
+  MoveHeld(at + QPoint(2, 0));
+  Release(at + QPoint(2, 0));
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    Press(at, button);
+    MoveHeld(at + QPoint(60, 60), button);
+    Release(at + QPoint(60, 60), button);
+  }
+  ExpectBarsAndAngles(StoredLongitude, StoredLatitude);
+  EXPECT_EQ(Form->Image()->Bitmap(), before);
+}
+
+// A second drag starts from where the first left the bars.
+TEST_F(MouseTurnTest, SecondDragStartsFromTheBarsPositions) {
+  const QPoint start = Centre();
+  Press(start);
+  MoveHeld(start + QPoint(30, 0));
+  Release(start + QPoint(30, 0));
+  Form->TrackBarIdo->SetPosition(40);  // moved by key or thumb in between
+  Press(start);
+  MoveHeld(start + QPoint(0, 30));
+  Release(start + QPoint(0, 30));
+  ExpectBarsAndAngles(StoredLongitude + 10, 50);
+  ExpectPictureOfAFreshWindow();
+}
+
+void Wheel(TTrackBar &bar, QPoint angleDelta, bool inverted = false) {
+  const QPointF at = QPointF(bar.rect().center());
+  QWheelEvent event(at, bar.mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, inverted);
+  QCoreApplication::sendEvent(&bar, &event);
+}
+
+// Forward (up) moves the vertical bar's thumb up, toward its minimum at the
+// top, and the horizontal bar's to the right; one line per notch.
+TEST_F(MouseTurnTest, WheelMovesTheThumbInTheWheelsDirection) {
+  struct TCase {
+    const char *Name;
+    TTrackBar *Bar;
+    QPoint AngleDelta;
+    bool Inverted;
+    int Expected;
+  };
+  TTrackBar *latitude = Form->TrackBarIdo;
+  TTrackBar *longitude = Form->TrackBarKdo;
+  for (const TCase &wheel : {
+           TCase{"up on the latitude bar", latitude, {0, Notch}, false, StoredLatitude - 1},
+           TCase{"down on the latitude bar", latitude, {0, -Notch}, false, StoredLatitude + 1},
+           TCase{"two notches up at once", latitude, {0, 2 * Notch}, false, StoredLatitude - 2},
+           TCase{"up, natural scrolling", latitude, {0, -Notch}, true, StoredLatitude - 1},
+           TCase{"up on the longitude bar", longitude, {0, Notch}, false, StoredLongitude + 1},
+           TCase{"down on the longitude bar", longitude, {0, -Notch}, false, StoredLongitude - 1},
+           TCase{"tilt right on the longitude bar",
+                 longitude,
+                 {-Notch, 0},
+                 false,
+                 StoredLongitude + 1},
+           TCase{
+               "tilt left on the longitude bar", longitude, {Notch, 0}, false, StoredLongitude - 1},
+           TCase{"tilt on the latitude bar", latitude, {Notch, 0}, false, StoredLatitude},
+       }) {
+    Form->TrackBarIdo->SetPosition(StoredLatitude);
+    Form->TrackBarKdo->SetPosition(StoredLongitude);
+    Wheel(*wheel.Bar, wheel.AngleDelta, wheel.Inverted);
+    EXPECT_EQ(wheel.Bar->Position(), wheel.Expected) << wheel.Name;
+  }
+}
+
+// Fine wheels and touch pads report parts of a notch; they add up to a line.
+TEST_F(MouseTurnTest, PartsOfANotchAddUp) {
+  for (int part = 0; part < 3; ++part) Wheel(*Form->TrackBarIdo, {0, Notch / 4});
+  EXPECT_EQ(Latitude(), StoredLatitude);
+  Wheel(*Form->TrackBarIdo, {0, Notch / 4});
+  EXPECT_EQ(Latitude(), StoredLatitude - 1);
+  ExpectBarsAndAngles(StoredLongitude, StoredLatitude - 1);
+  ExpectPictureOfAFreshWindow();
+}
+
+TEST_F(MouseTurnTest, WheelStopsAtTheBarsEnds) {
+  Form->TrackBarIdo->SetPosition(Form->TrackBarIdo->Min());
+  Wheel(*Form->TrackBarIdo, {0, Notch});
+  EXPECT_EQ(Latitude(), Form->TrackBarIdo->Min());
+  Form->TrackBarKdo->SetPosition(Form->TrackBarKdo->Max());
+  Wheel(*Form->TrackBarKdo, {0, Notch});
+  EXPECT_EQ(Longitude(), Form->TrackBarKdo->Max());
+}
+
+}  // namespace

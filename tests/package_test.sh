@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build, installs it into a scratch
+# root with dpkg, and checks it as a user's system would see it: the files in
+# their places, the menu entry and the metainfo valid, the manual pages
+# readable and in step with the programs' help, and the installed programs
+# running from their installed places.
+# Usage: package_test.sh BUILD_DIR GOLDEN_DIR
+set -euo pipefail
+
+build=${1:?usage: package_test.sh BUILD_DIR GOLDEN_DIR}
+golden=${2:?usage: package_test.sh BUILD_DIR GOLDEN_DIR}
+desktop_id=io.github.vorlane.Vorlane
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "package_test: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$work/cpack.log")"
+debs=("$work"/out/vorlane_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single vorlane_*.deb"
+deb=${debs[0]}
+version=$(dpkg-deb -f "$deb" Version)
+
+# What the package asks of the system: the libraries the programs link and
+# the Japanese face.
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+# Where the test may change the machine, dpkg checks those against the
+# packages installed, without installing.
+if [ "$(id -u)" -eq 0 ]; then
+  dpkg --dry-run -i "$deb" >"$work/dry-run.log" 2>&1 ||
+    fail "the system cannot install the package: $(cat "$work/dry-run.log")"
+fi
+
+# A scratch root with an empty package database of its own; the libraries
+# the package depends on are the machine's, outside that root. Every path is
+# unpacked, also where the machine's dpkg setup leaves out manual pages.
+root="$work/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+dpkg --root="$root" --log=/dev/null --force-depends --force-not-root --path-include='*' -i "$deb" \
+  >"$work/dpkg.log" 2>&1 || fail "dpkg could not install: $(cat "$work/dpkg.log")"
+
+expected="/usr/bin/vorlane
+/usr/bin/vorlane-render
+/usr/share/applications/$desktop_id.desktop
+/usr/share/man/man1/vorlane-render.1.gz
+/usr/share/man/man1/vorlane.1.gz
+/usr/share/metainfo/$desktop_id.metainfo.xml"
+installed=$(dpkg --root="$root" -L vorlane | while read -r path; do
+  [ -f "$root$path" ] && echo "$path"; done | sort)
+[ "$installed" = "$expected" ] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed"))"
+for program in vorlane vorlane-render; do
+  [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+
+# The menu entry and the metainfo, as the desktop and the software centre read them.
+entry="$root/usr/share/applications/$desktop_id.desktop"
+metainfo="$root/usr/share/metainfo/$desktop_id.metainfo.xml"
+desktop-file-validate "$entry" >"$work/entry.log" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$work/entry.log")"
+grep -qx 'Exec=vorlane' "$entry" || fail "the entry does not start vorlane"
+grep -qx 'Name=正多面体' "$entry" || fail "the entry is not named 正多面体"
+appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/metainfo.log")"
+grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not name the installed entry"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release entry for $version"
+
+# The manual pages render without a warning, and each documents every
+# option its program's help names.
+options_in_help() { grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u; }
+for program in vorlane vorlane-render; do
+  page="$root/usr/share/man/man1/$program.1.gz"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/$program.txt" 2>"$work/man.log"
+  [ ! -s "$work/man.log" ] || fail "man $program: $(cat "$work/man.log")"
+  grep -q '^NAME' "$work/$program.txt" || fail "$program(1) has no NAME section"
+  "$root/usr/bin/$program" --help >"$work/help" || fail "$program --help failed"
+  # The viewer's help also lists the toolkit's options; the page names the usual few.
+  [ "$program" = vorlane ] && sed -i '/toolkit/,$d' "$work/help"
+  for option in $(options_in_help <"$work/help"); do
+    grep -qF -- "$option" "$work/$program.txt" || fail "$program(1) does not document $option"
+  done
+done
+
+# The installed programs run from their places: the viewer names its
+# version, the renderer draws the window's first picture.
+[ "$(env -u DISPLAY "$root/usr/bin/vorlane" --version)" = "vorlane $version" ] ||
+  fail "vorlane --version does not print the package's version $version"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vorlane-render" \
+  -o "$work/first.png" 2>"$work/render.log" || fail "vorlane-render: $(cat "$work/render.log")"
+differing=$(compare -metric AE "$golden/icosahedron-truncated.png" "$work/first.png" null: 2>&1) ||
+  fail "the installed vorlane-render's picture differs in $differing pixels"
+echo "package_test: $(basename "$deb") installs $(wc -l <<<"$installed") files; Depends: $depends"
