@@ -7,7 +7,6 @@
 
 #include "platform/paint/LineRuns.h"
 #include "platform/paint/PaintSpan.h"
-#include "platform/paint/PenModes.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ void PaintClipped(TBitmap &bitmap, std::int64_t row, std::int64_t left, std::int
   pen.Paint(bitmap.Row(static_cast<int>(row)) + left, right - left + 1);
 }
 
-// The widest pens the ring below serves, which every picture's pens are.
+// Pens up to 127 pixels wide are gathered from a ring below; every pen of a
+// picture is far narrower.
 constexpr std::int64_t GatheredRadius = 63;
 
 // A pen up to GatheredRadius: the runs come in the order the line walks its
