@@ -6,10 +6,10 @@
 #include "app/DragTurn.h"
 #include "app/ModeByte.h"
 #include "platform/Application.h"
-#include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/IndexedArray.h"
 #include "platform/Subrange.h"
+#include "platform/paint/Colors.h"
 
 class TButton;
 class TCheckListBox;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int Repetitions = 5;
-
 // One step of the longitude bar as a drag makes it, end to end: the bar's
 // position changes, its Change signal runs the handler, DrawScene redraws,
 // and the surface is repainted at once rather than at the next idle moment.

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "DisplayReporter.h"
 #include "DrawingBenchmarks.h"
 #include "TargetReporter.h"
 #include "app/VorlaneU.h"
@@ -32,6 +34,7 @@ bool TakeFlag(int &argc, char **argv, const char *flag) {
 int main(int argc, char **argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const bool checkTargets = TakeFlag(argc, argv, CheckTargetsFlag);
+  TDisplayReporter display = ChooseDisplayReporter(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
@@ -39,10 +42,11 @@ int main(int argc, char **argv) {
   Application.CreateForm(FormMain);
   harness::ShowAndAwaitFirstPicture(*FormMain);
 
+  RegisterRawFillBenchmark();
   RegisterFillWithBenchmark();
   RegisterDrawSceneBenchmarks();
   RegisterBarStepBenchmark();
-  TTargetReporter reporter;
+  TTargetReporter reporter(std::move(display.Reporter), display.IsText);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return checkTargets && !reporter.TargetsMet() ? EXIT_FAILURE : EXIT_SUCCESS;

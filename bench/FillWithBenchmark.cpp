@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int Repetitions = 5;
-
 // One fill of the whole surface: the floor that every picture pays.
 void FillWith(benchmark::State &state) {
   TMyImage &image = *FormMain->Image();

@@ -1,18 +1,23 @@
 #include "TargetReporter.h"
 
 #include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "DrawingBenchmarks.h"
 
 namespace {
 
+constexpr int Solids = TSceneSummary::Solids;
+constexpr int Options = TSceneSummary::Options;
 constexpr char MedianAggregate[] = "median";
 constexpr double MillisecondsPerSecond = 1e3;
 constexpr double MicrosecondsPerSecond = 1e6;
 
-double SecondsPerIteration(const benchmark::BenchmarkReporter::Run &run) {
-  return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+double CpuSecondsPerIteration(const benchmark::BenchmarkReporter::Run &run) {
+  return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
 // The figure that stands for a benchmark: the median of its repetitions where
@@ -25,44 +30,137 @@ bool IsRepresentative(const benchmark::BenchmarkReporter::Run &run) {
   return run.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration;
 }
 
+// One line of the summary, formatted as printf formats.
+template <typename TFirst, typename... TRest>
+void Print(std::ostream &out, const char *format, TFirst first, TRest... rest) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, first, rest...);
+  out << line << '\n';
+}
+
+// A DrawScene benchmark's view: "DrawScene/<solid>/<option>" at the stored
+// angles, with "/angles:<latitude>,<longitude>" at others.
+struct TSceneName {
+  int Solid = 0;
+  int Option = 0;
+  bool StoredAngles = false;
+};
+
+bool ParseSceneName(std::string_view name, TSceneName &scene) {
+  if (!name.starts_with(DrawScenePrefix)) return false;
+  name.remove_prefix(std::string_view(DrawScenePrefix).size());
+  if (name.size() < 3 || name[1] != '/') return false;
+  scene.Solid = name[0] - '0';
+  scene.Option = name[2] - '0';
+  scene.StoredAngles = name.size() == 3;
+  return scene.Solid >= 1 && scene.Solid <= Solids && scene.Option >= 0 && scene.Option < Options;
+}
+
+// A figure as a multiple of the raw fill, or "-" when it did not run.
+std::string RatioText(double seconds, double rawSeconds) {
+  if (seconds <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", seconds / rawSeconds);
+  return text;
+}
+
+TSceneSummary SummariseScenes(const std::map<std::string, double> &figures) {
+  TSceneSummary summary;
+  for (const auto &[name, seconds] : figures) {
+    TSceneName scene;
+    if (!ParseSceneName(name, scene)) continue;
+    if (scene.StoredAngles) summary.Stored[scene.Solid][scene.Option] = seconds;
+    if (seconds > summary.WorstOfSolid[scene.Solid]) {
+      summary.WorstOfSolid[scene.Solid] = seconds;
+      summary.WorstNameOfSolid[scene.Solid] = name;
+    }
+    if (seconds > summary.Worst) {
+      summary.Worst = seconds;
+      summary.WorstName = name;
+    }
+  }
+  return summary;
+}
+
+const char *Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
 }  // namespace
 
+TTargetReporter::TTargetReporter(std::unique_ptr<benchmark::BenchmarkReporter> display,
+                                 bool displayIsText)
+    : FDisplay(std::move(display)), FDisplayIsText(displayIsText) {}
+
+bool TTargetReporter::ReportContext(const Context &context) {
+  return FDisplay->ReportContext(context);
+}
+
 void TTargetReporter::ReportRuns(const std::vector<Run> &reports) {
-  ConsoleReporter::ReportRuns(reports);
+  FDisplay->ReportRuns(reports);
   for (const Run &run : reports) {
-    if (!IsRepresentative(run)) continue;
-    const std::string &name = run.run_name.function_name;
-    const double seconds = SecondsPerIteration(run);
-    if (name == FillWithName) {
-      FFillSeconds = seconds;
-    } else if (name == BarStepName) {
-      FBarStepSeconds = seconds;
-    } else if (std::string_view(name).starts_with(DrawScenePrefix) &&
-               seconds > FWorstSceneSeconds) {
-      FWorstSceneSeconds = seconds;
-      FWorstScene = name;
-    }
+    if (IsRepresentative(run)) FSeconds[run.run_name.function_name] = CpuSecondsPerIteration(run);
   }
 }
 
+double TTargetReporter::Figure(const std::string &name) const {
+  const auto found = FSeconds.find(name);
+  return found == FSeconds.end() ? 0.0 : found->second;
+}
+
 void TTargetReporter::Finalize() {
-  ConsoleReporter::Finalize();
-  const bool measured = FFillSeconds > 0 && FBarStepSeconds > 0 && FWorstSceneSeconds > 0;
-  if (!measured) {
-    std::printf("\nTargets: not judged, FillWith, DrawScene and BarStep must all run.\n");
+  FDisplay->Finalize();
+  std::ostream &out = FDisplayIsText ? FDisplay->GetOutputStream() : FDisplay->GetErrorStream();
+  const double raw = Figure(RawFillName);
+  if (raw <= 0) {
+    out << "\nNo RawFill figure: nothing to compare with, no target judged.\n";
     FTargetsMet = false;
     return;
   }
-  const double ratio = FWorstSceneSeconds / FFillSeconds;
-  const bool sceneMet = ratio <= MaxSceneToFillRatio;
-  const bool stepMet = FBarStepSeconds <= MaxBarStepSeconds;
-  std::printf("\nTargets:\n");
-  std::printf("  worst DrawScene %s: %.1f us = %.2f x FillWith (%.1f us); at most %.0f x: %s\n",
-              FWorstScene.c_str(), FWorstSceneSeconds * MicrosecondsPerSecond, ratio,
-              FFillSeconds * MicrosecondsPerSecond, MaxSceneToFillRatio,
-              sceneMet ? "met" : "MISSED");
-  std::printf("  BarStep median: %.3f ms; at most %.0f ms: %s\n",
-              FBarStepSeconds * MillisecondsPerSecond, MaxBarStepSeconds * MillisecondsPerSecond,
-              stepMet ? "met" : "MISSED");
-  FTargetsMet = sceneMet && stepMet;
+  const TSceneSummary scenes = SummariseScenes(FSeconds);
+  PrintRatios(out, raw, scenes);
+  FTargetsMet = JudgeTargets(out, raw, scenes);
+}
+
+void TTargetReporter::PrintRatios(std::ostream &out, double raw,
+                                  const TSceneSummary &scenes) const {
+  Print(out, "\nCPU time as a multiple of RawFill (%.1f us):", raw * MicrosecondsPerSecond);
+  out << "  FillWith " << RatioText(Figure(FillWithName), raw) << ", BarStep "
+      << RatioText(Figure(BarStepName), raw) << '\n';
+  out << "  DrawScene  option 0  option 1  option 2  option 3  worst of every option and angle\n";
+  for (int solid = 1; solid <= Solids; ++solid) {
+    out << "  solid " << solid << "  ";
+    for (int option = 0; option < Options; ++option) {
+      out << std::setw(10) << RatioText(scenes.Stored[solid][option], raw);
+    }
+    out << "  " << std::setw(6) << RatioText(scenes.WorstOfSolid[solid], raw);
+    if (!scenes.WorstNameOfSolid[solid].empty())
+      out << " (" << scenes.WorstNameOfSolid[solid] << ')';
+    out << '\n';
+  }
+}
+
+bool TTargetReporter::JudgeTargets(std::ostream &out, double raw,
+                                   const TSceneSummary &scenes) const {
+  const double fill = Figure(FillWithName);
+  const double step = Figure(BarStepName);
+  if (fill <= 0 || step <= 0 || scenes.Worst <= 0) {
+    out << "\nTargets: not judged; RawFill, FillWith, DrawScene and BarStep must all run.\n";
+    return false;
+  }
+  const double fillRatio = fill / raw;
+  const double sceneRatio = scenes.Worst / raw;
+  const bool fillMet = fillRatio <= MaxFillToRawFill;
+  const bool sceneMet = sceneRatio <= MaxSceneToRawFill;
+  const bool stepMet = step <= MaxBarStepSeconds;
+  out << "\nTargets (CPU time):\n";
+  Print(out, "  FillWith median: %.1f us = %.2f x RawFill; at most %.1f x: %s",
+        fill * MicrosecondsPerSecond, fillRatio, MaxFillToRawFill, Verdict(fillMet));
+  Print(out, "  worst DrawScene %s: %.1f us = %.2f x RawFill; at most %.0f x: %s",
+        scenes.WorstName.c_str(), scenes.Worst * MicrosecondsPerSecond, sceneRatio,
+        MaxSceneToRawFill, Verdict(sceneMet));
+  Print(out, "  BarStep median: %.3f ms = %.2f x RawFill; at most %.1f ms: %s",
+        step * MillisecondsPerSecond, step / raw, MaxBarStepSeconds * MillisecondsPerSecond,
+        Verdict(stepMet));
+  return fillMet && sceneMet && stepMet;
 }

@@ -2,18 +2,40 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-// The console report, followed by the targets of the drawing path judged on
-// the figures of the same run: the worst DrawScene at most
-// MaxSceneToFillRatio fills of the surface, and the median BarStep at most
-// MaxBarStepSeconds.
-class TTargetReporter : public benchmark::ConsoleReporter {
- public:
-  static constexpr double MaxSceneToFillRatio = 8.0;
-  static constexpr double MaxBarStepSeconds = 1e-3;
+// The DrawScene figures in CPU seconds: at the stored angles by solid (1..5)
+// and option (0..3), the worst of each solid, and the worst of all.
+struct TSceneSummary {
+  static constexpr int Solids = 5;
+  static constexpr int Options = 4;
+  double Stored[Solids + 1][Options] = {};
+  double WorstOfSolid[Solids + 1] = {};
+  std::string WorstNameOfSolid[Solids + 1];
+  double Worst = 0;
+  std::string WorstName;
+};
 
+// Passes every report on to the reporter chosen for display, and after the
+// figures prints the drawing path's costs as multiples of RawFill (the memory
+// floor) and judges the targets on the CPU times of the same run:
+// FillWith at most MaxFillToRawFill raw fills, the worst DrawScene at most
+// MaxSceneToRawFill, and the median BarStep at most MaxBarStepSeconds. The
+// summary goes where the figures go when they are the console's text, else to
+// the error stream, so that JSON or CSV output stays well-formed.
+class TTargetReporter : public benchmark::BenchmarkReporter {
+ public:
+  static constexpr double MaxFillToRawFill = 1.5;
+  static constexpr double MaxSceneToRawFill = 8.0;
+  static constexpr double MaxBarStepSeconds = 0.3e-3;
+
+  TTargetReporter(std::unique_ptr<benchmark::BenchmarkReporter> display, bool displayIsText);
+
+  bool ReportContext(const Context &context) override;
   void ReportRuns(const std::vector<Run> &reports) override;
   void Finalize() override;
 
@@ -21,9 +43,14 @@ class TTargetReporter : public benchmark::ConsoleReporter {
   bool TargetsMet() const { return FTargetsMet; }
 
  private:
-  double FFillSeconds = 0;
-  double FBarStepSeconds = 0;
-  double FWorstSceneSeconds = 0;
-  std::string FWorstScene;
+  // The CPU seconds of one benchmark's figure; 0 when it did not run.
+  double Figure(const std::string &name) const;
+  void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
+  bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
+
+  // CPU seconds per iteration of each benchmark, by name.
+  std::map<std::string, double> FSeconds;
+  std::unique_ptr<benchmark::BenchmarkReporter> FDisplay;
+  bool FDisplayIsText;
   bool FTargetsMet = false;
 };

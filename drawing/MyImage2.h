@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/CanvasEnums.h"
-#include "platform/Colors.h"
 #include "platform/Image.h"
-#include "platform/Point.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/Colors.h"
+#include "platform/paint/Point.h"
 
 // The plane plotter: an image control that fills its owner and plots in world
 // coordinates. A world point (x, y) goes through the affine matrix to (u, v),

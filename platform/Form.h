@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/Colors.h"
+#include "platform/paint/Colors.h"
 
 // A top-level window whose client area lays out its aligned children.
 class TForm : public QWidget {

@@ -3,12 +3,27 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <cmath>
 
 namespace {
 
 // The size of a control that has not been aligned or sized yet.
 constexpr int DefaultSize = 105;
+constexpr std::uint32_t WhitePixel = ColorToPixel(clWhite);
+constexpr int BytesPerPixel = sizeof(std::uint32_t);
+
+// The palette role that stands for a system colour.
+QPalette::ColorRole SystemColorRole(TColor color) {
+  switch (color) {
+    case clWindowText:
+      return QPalette::WindowText;
+    case clBtnFace:
+      return QPalette::Button;
+    default:
+      return QPalette::Window;
+  }
+}
 
 QPoint PixelOf(const QMouseEvent *event) {
   const QPointF position = event->position();
@@ -27,21 +42,50 @@ TImage::~TImage() = default;
 
 TCanvas &TImage::Canvas() {
   if (!FCanvas) {
-    if (width() > 0 && height() > 0) {
-      FBitmap = QImage(width(), height(), QImage::Format_RGB32);
-      FBitmap.fill(QColor(Qt::white));
+    FBitmap = TBitmap(width(), height(), WhitePixel);
+    if (!FBitmap.IsEmpty()) {
+      FBitmapImage =
+          QImage(reinterpret_cast<uchar *>(FBitmap.Row(0)), FBitmap.Width(), FBitmap.Height(),
+                 FBitmap.Stride() * BytesPerPixel, QImage::Format_RGB32);
     }
-    FCanvas = std::make_unique<TCanvas>(FBitmap, this);
+    TCanvasHost *const host = this;
+    FCanvas = std::make_unique<TCanvas>(FBitmap, host);
+    UpdateOpaqueness();
   }
   return *FCanvas;
 }
 
+TColor TImage::SystemColor(TColor color) const {
+  return PixelToColor(palette().color(SystemColorRole(color)).rgb());
+}
+
+// The first change after a paint asks the toolkit for a repaint; the rest
+// wait for it. Any paint event clears the request: if it was not the one
+// asked for (a smaller region, a grab), the toolkit still has that one
+// pending, and a change after it simply asks again.
+void TImage::BitmapChanged() {
+  if (FRepaintRequested) return;
+  FRepaintRequested = true;
+  update();
+}
+
+void TImage::UpdateOpaqueness() {
+  const bool covered = FBitmap.Width() >= width() && FBitmap.Height() >= height();
+  setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void TImage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  UpdateOpaqueness();
+}
+
 void TImage::paintEvent(QPaintEvent *event) {
-  if (FBitmap.isNull()) return;
-  const QRect area = event->rect() & FBitmap.rect();
+  FRepaintRequested = false;
+  if (FBitmapImage.isNull()) return;
+  const QRect area = event->rect() & FBitmapImage.rect();
   if (area.isEmpty()) return;
   QPainter painter(this);
-  painter.drawImage(area.topLeft(), FBitmap, area);
+  painter.drawImage(area.topLeft(), FBitmapImage, area);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event) {

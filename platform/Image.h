@@ -4,13 +4,16 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/Canvas.h"
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/CanvasHost.h"
 
 // The image control: a widget that owns a bitmap and shows it at its top-left
 // corner. The bitmap is created at the first use of the canvas, with the
 // control's size at that moment, and keeps that size. A new control is
-// 105 x 105 pixels until aligned.
-class TImage : public QWidget {
+// 105 x 105 pixels until aligned. While the bitmap covers the whole control
+// the control is opaque: nothing beneath it is painted first.
+class TImage : public QWidget, private TCanvasHost {
   Q_OBJECT
 
  public:
@@ -18,8 +21,10 @@ class TImage : public QWidget {
   ~TImage() override;
 
   TCanvas &Canvas();
-  // The bitmap; null until the canvas has been used.
-  const QImage &Bitmap() const { return FBitmap; }
+  // The bitmap as a QImage that shares its pixels (no copy): null until the
+  // canvas has been used. A copy that is to outlive the control, or to keep
+  // the picture while the canvas draws on, must be a deep one (copy()).
+  const QImage &Bitmap() const { return FBitmapImage; }
 
  signals:
   void MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
@@ -29,11 +34,19 @@ class TImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 
  private:
-  QImage FBitmap;
+  TColor SystemColor(TColor color) const override;
+  // Asks for one repaint however many drawing operations come before it.
+  void BitmapChanged() override;
+  void UpdateOpaqueness();
+
+  TBitmap FBitmap;
+  QImage FBitmapImage;  // FBitmap's pixels, shared
   std::unique_ptr<TCanvas> FCanvas;
+  bool FRepaintRequested = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -40,14 +41,16 @@ TEST(Image, CreatesAWhiteBitmapOfTheCurrentSizeAtTheFirstCanvasUse) {
   TCanvas &canvas = image->Canvas();
   ASSERT_EQ(image->Bitmap().size(), QSize(300, 200));
   EXPECT_EQ(image->Bitmap().format(), QImage::Format_RGB32);
-  EXPECT_EQ(canvas.ClipRect(), QRect(0, 0, 300, 200));
+  EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 300, 200}));
+  EXPECT_EQ(image->Bitmap().constBits(), reinterpret_cast<const uchar *>(canvas.Bitmap().Row(0)))
+      << "the QImage shares the canvas's pixels";
   EXPECT_EQ(canvas.Pixel(0, 0), clWhite);
   EXPECT_EQ(canvas.Pixel(299, 199), clWhite);
   EXPECT_EQ(&image->Canvas(), &canvas) << "one canvas for the life of the control";
 
   image->resize(500, 400);
   EXPECT_EQ(image->Bitmap().size(), QSize(300, 200)) << "the bitmap keeps its size";
-  EXPECT_EQ(image->Canvas().ClipRect(), QRect(0, 0, 300, 200));
+  EXPECT_EQ(image->Canvas().ClipRect(), (TRect{0, 0, 300, 200}));
 }
 
 TEST(Image, ABitmapOfTheDefaultSize) {
@@ -74,7 +77,7 @@ TEST(Image, EveryDrawingOperationSchedulesOneCoalescedRepaint) {
     QApplication::processEvents();
     return image->Paints;
   };
-  EXPECT_EQ(drawThenCount([&] { canvas.FillRect(QRect(0, 0, 10, 10)); }), 1);
+  EXPECT_EQ(drawThenCount([&] { canvas.FillRect(TRect{0, 0, 10, 10}); }), 1);
   EXPECT_EQ(drawThenCount([&] { canvas.LineTo(50, 50); }), 1);
   EXPECT_EQ(drawThenCount([&] { canvas.FloodFill(90, 5, clBlack, fsBorder); }), 1);
   EXPECT_EQ(drawThenCount([&] {
@@ -82,6 +85,23 @@ TEST(Image, EveryDrawingOperationSchedulesOneCoalescedRepaint) {
               canvas.FillRect(canvas.ClipRect());
             }),
             1);
+}
+
+TEST(Image, ResolvesSystemColoursFromItsPalette) {
+  QWidget owner;
+  auto *image = new TImage(&owner);
+  QPalette palette = image->palette();
+  palette.setColor(QPalette::Button, QColor(0x11, 0x22, 0x33));
+  palette.setColor(QPalette::WindowText, QColor(0x44, 0x55, 0x66));
+  image->setPalette(palette);
+  TCanvas &canvas = image->Canvas();
+  canvas.SetBrushColor(clBtnFace);
+  canvas.FillRect(canvas.ClipRect());
+  EXPECT_EQ(canvas.Pixel(0, 0), 0x00332211u);
+  canvas.SetPenColor(clWindowText);
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(10, 1);
+  EXPECT_EQ(canvas.Pixel(5, 1), 0x00665544u);
 }
 
 TEST(Image, ShowsItsBitmapAtTheTopLeft) {
@@ -99,6 +119,35 @@ TEST(Image, ShowsItsBitmapAtTheTopLeft) {
   const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(120, 80));
   EXPECT_EQ(shown, image->Bitmap());
+}
+
+// While the bitmap covers the control, nothing beneath it need be painted
+// first; where the control grows past its bitmap, its owner shows through.
+TEST(Image, IsOpaqueWhileItsBitmapCoversIt) {
+  QWidget owner;
+  owner.resize(200, 150);
+  owner.setAutoFillBackground(true);
+  QPalette palette = owner.palette();
+  palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+  owner.setPalette(palette);
+  auto *image = new TImage(&owner);
+  image->resize(120, 80);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  EXPECT_FALSE(image->testAttribute(Qt::WA_OpaquePaintEvent)) << "no bitmap yet";
+  TCanvas &canvas = image->Canvas();
+  EXPECT_TRUE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+  canvas.SetBrushColor(clRed);
+  canvas.FillRect(canvas.ClipRect());
+
+  image->resize(150, 100);
+  EXPECT_FALSE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+  const QImage shown = owner.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(60, 40), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(130, 90), QColor(0x12, 0x34, 0x56)) << "past the bitmap";
+
+  image->resize(100, 80);
+  EXPECT_TRUE(image->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST(Image, MouseEventsBecomeSignalsWithTheImageAsSender) {

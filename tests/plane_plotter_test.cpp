@@ -313,6 +313,21 @@ TEST_F(PlanePlotter, FillWithRestoresAClearBrush) {
   EXPECT_EQ(image->Canvas().BrushColor(), clWhite);
 }
 
+// Saving the brush, filling and restoring colour first and style second
+// gives back every brush exactly, under the canvas's brush rules.
+TEST_F(PlanePlotter, FillWithLeavesEveryBrushAsItWas) {
+  for (const TBrushStyle style : {bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal,
+                                  bsBDiagonal, bsCross, bsDiagCross}) {
+    image->SetBrushColor(0x00123456);
+    image->SetBrushStyle(style);
+    const TColor color = image->Canvas().BrushColor();
+    image->FillWith(clAqua);
+    EXPECT_EQ(image->Canvas().BrushColor(), color) << "style " << int(style);
+    EXPECT_EQ(image->Canvas().BrushStyle(), style);
+    EXPECT_EQ(At(0, 0), clAqua);
+  }
+}
+
 TEST_F(PlanePlotter, ClearMakesEveryPixelWhite) {
   image->FillWith(clBlack);
   EXPECT_EQ(Count(clBlack), Area());

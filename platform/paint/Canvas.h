@@ -1,24 +1,25 @@
 #pragma once
 
-#include <QImage>
-#include <cstdint>
-#include <vector>
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/CanvasHost.h"
+#include "platform/paint/Colors.h"
+#include "platform/paint/FloodFill.h"
+#include "platform/paint/Point.h"
+#include "platform/paint/Rect.h"
+#include "platform/paint/StrokeRaster.h"
 
-#include "platform/CanvasEnums.h"
-#include "platform/Colors.h"
-#include "platform/FloodFill.h"
-#include "platform/Point.h"
-#include "platform/StrokeRaster.h"
-
-class QWidget;
-
-// Draws on a 32-bit bitmap with a pen and a brush, without antialiasing:
-// every pixel drawn has exactly the pen's or the brush's colour. The canvas
-// does not own the bitmap; after each drawing operation it asks its control
-// to repaint (the control coalesces the requests).
+// Draws on a bitmap with a pen and a brush, without antialiasing: every pixel
+// drawn has exactly the pen's or the brush's colour. The canvas does not own
+// the bitmap. Its host, the control that shows the bitmap, resolves system
+// colours and hears of every change; a canvas without a host takes every
+// system colour for black.
 class TCanvas {
  public:
-  TCanvas(QImage &bitmap, QWidget *control);
+  explicit TCanvas(TBitmap &bitmap, TCanvasHost *host = nullptr);
+
+  TBitmap &Bitmap() { return FBitmap; }
+  const TBitmap &Bitmap() const { return FBitmap; }
 
   TColor PenColor() const { return FPenColor; }
   void SetPenColor(TColor color) { FPenColor = color; }
@@ -37,11 +38,11 @@ class TCanvas {
   void SetFontSize(int points) { FFontSize = points; }
 
   // The clip box: the whole bitmap.
-  QRect ClipRect() const;
+  TRect ClipRect() const;
   TPoint PenPos() const { return FPenPos; }
 
-  // Fills the rectangle (right and bottom edges excluded) with the brush.
-  void FillRect(const QRect &rect);
+  // Fills the rectangle with the brush.
+  void FillRect(const TRect &rect);
   void MoveTo(int x, int y);
   // Draws from the pen position to (x, y), which becomes the pen position. A pen
   // of width 1 or less draws a one-pixel 8-connected line without its end
@@ -59,10 +60,12 @@ class TCanvas {
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 
  private:
+  // A plain RGB colour; a system colour is asked of the host.
+  TColor Resolve(TColor color) const;
   void Changed();
 
-  QImage &FBitmap;
-  QWidget *FControl;
+  TBitmap &FBitmap;
+  TCanvasHost *FHost;
   TColor FPenColor = clBlack;
   TPenMode FPenMode = pmCopy;
   int FPenWidth = 1;

@@ -1,27 +1,22 @@
 // The canvas's pen and brush settings, its rectangle fill and pixel reads.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPalette>
-#include <QWidget>
 #include <climits>
 #include <functional>
+#include <utility>
 
-#include "platform/BrushPattern.h"
-#include "platform/Canvas.h"
+#include "platform/paint/BrushPattern.h"
+#include "platform/paint/Canvas.h"
 
 namespace {
 
-QImage Bitmap(int width, int height, QColor color = Qt::white) {
-  QImage bitmap(width, height, QImage::Format_RGB32);
-  bitmap.fill(color);
-  return bitmap;
+TBitmap Bitmap(int width, int height, TColor color = clWhite) {
+  return TBitmap(width, height, ColorToPixel(color));
 }
 
 TEST(Canvas, StartsWithABlackPenAndAWhiteSolidBrush) {
-  QImage bitmap = Bitmap(4, 4);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(4, 4);
+  TCanvas canvas(bitmap);
   EXPECT_EQ(canvas.PenColor(), clBlack);
   EXPECT_EQ(canvas.PenMode(), pmCopy);
   EXPECT_EQ(canvas.PenWidth(), 1);
@@ -31,8 +26,8 @@ TEST(Canvas, StartsWithABlackPenAndAWhiteSolidBrush) {
 }
 
 TEST(Canvas, PenSettingsAreStoredAndANegativeWidthIsIgnored) {
-  QImage bitmap = Bitmap(4, 4);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(4, 4);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clTeal);
   canvas.SetPenMode(pmNotXor);
   canvas.SetPenWidth(3);
@@ -58,8 +53,8 @@ struct TBrushCase {
 class BrushRules : public testing::TestWithParam<TBrushCase> {};
 
 TEST_P(BrushRules, ColourAndStyle) {
-  QImage bitmap = Bitmap(4, 4);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(4, 4);
+  TCanvas canvas(bitmap);
   GetParam().Steps(canvas);
   EXPECT_EQ(canvas.BrushColor(), GetParam().Color);
   EXPECT_EQ(canvas.BrushStyle(), GetParam().Style);
@@ -92,49 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  c.SetBrushStyle(bsClear);
                                  c.SetBrushColor(clBlue);
                                },
-                               clBlue, bsSolid},
-                    // The plane plotter's whole-picture fill saves the brush, fills, then
-                    // restores colour first and style second; the rules make that exact.
-                    TBrushCase{"SaveFillRestoreOfAHatch",
-                               [](TCanvas &c) {
-                                 c.SetBrushColor(clRed);
-                                 c.SetBrushStyle(bsBDiagonal);
-                                 const TColor color = c.BrushColor();
-                                 const TBrushStyle style = c.BrushStyle();
-                                 c.SetBrushColor(clAqua);
-                                 c.SetBrushStyle(bsSolid);
-                                 c.FillRect(c.ClipRect());
-                                 c.SetBrushColor(color);
-                                 c.SetBrushStyle(style);
-                               },
-                               clRed, bsBDiagonal},
-                    TBrushCase{"SaveFillRestoreOfAClearBrush",
-                               [](TCanvas &c) {
-                                 c.SetBrushStyle(bsClear);
-                                 const TColor color = c.BrushColor();
-                                 const TBrushStyle style = c.BrushStyle();
-                                 c.SetBrushColor(clAqua);
-                                 c.SetBrushStyle(bsSolid);
-                                 c.FillRect(c.ClipRect());
-                                 c.SetBrushColor(color);
-                                 c.SetBrushStyle(style);
-                               },
-                               clWhite, bsClear}),
+                               clBlue, bsSolid}),
     [](const testing::TestParamInfo<TBrushCase> &info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------- rectangles
 
 TEST(Canvas, ClipRectIsTheWholeBitmap) {
-  QImage bitmap = Bitmap(681, 509);
-  TCanvas canvas(bitmap, nullptr);
-  EXPECT_EQ(canvas.ClipRect(), QRect(0, 0, 681, 509));
+  TBitmap bitmap = Bitmap(681, 509);
+  TCanvas canvas(bitmap);
+  EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 681, 509}));
 }
 
 TEST(Canvas, SolidFillRectPaintsExactlyTheRectangle) {
-  QImage bitmap = Bitmap(20, 10);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(20, 10);
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clRed);
-  canvas.FillRect(QRect(3, 2, 5, 4));  // columns 3..7, rows 2..5
+  canvas.FillRect(TRect{3, 2, 8, 6});  // columns 3..7, rows 2..5
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 20; ++x) {
       const bool inside = x >= 3 && x <= 7 && y >= 2 && y <= 5;
@@ -144,26 +112,27 @@ TEST(Canvas, SolidFillRectPaintsExactlyTheRectangle) {
 }
 
 TEST(Canvas, FillRectIsClippedToTheBitmap) {
-  QImage bitmap = Bitmap(20, 10);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(20, 10);
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clBlue);
-  canvas.FillRect(QRect(QPoint(-5, -7), QPoint(2, 1)));
+  canvas.FillRect(TRect{-5, -7, 3, 2});
   EXPECT_EQ(canvas.Pixel(0, 0), clBlue);
   EXPECT_EQ(canvas.Pixel(2, 1), clBlue);
   EXPECT_EQ(canvas.Pixel(3, 1), clWhite);
   EXPECT_EQ(canvas.Pixel(2, 2), clWhite);
   canvas.SetBrushColor(clLime);
-  canvas.FillRect(QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)));
-  canvas.FillRect(QRect(QPoint(100, 100), QPoint(200, 200)));  // wholly outside
-  canvas.FillRect(QRect(5, 5, 0, 0));                          // empty
+  canvas.FillRect(TRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+  canvas.FillRect(TRect{100, 100, 200, 200});  // wholly outside
+  canvas.FillRect(TRect{5, 5, 5, 5});          // empty
+  canvas.FillRect(TRect{8, 8, 2, 2});          // empty, its corners swapped
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 20; ++x) ASSERT_EQ(canvas.Pixel(x, y), clLime);
   }
 }
 
 TEST(Canvas, FillRectIgnoresThePenMode) {
-  QImage bitmap = Bitmap(4, 4);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(4, 4);
+  TCanvas canvas(bitmap);
   canvas.SetPenMode(pmXor);
   canvas.SetBrushColor(clRed);
   canvas.FillRect(canvas.ClipRect());
@@ -171,11 +140,11 @@ TEST(Canvas, FillRectIgnoresThePenMode) {
 }
 
 TEST(Canvas, HatchedFillRectPaintsOnlyThePatternAnchoredAtTheOrigin) {
-  QImage bitmap = Bitmap(30, 20, QColor(0, 128, 0));
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(30, 20, clGreen);
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clRed);
   canvas.SetBrushStyle(bsBDiagonal);
-  canvas.FillRect(QRect(3, 5, 20, 11));
+  canvas.FillRect(TRect{3, 5, 23, 16});
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 30; ++x) {
       const bool inside = x >= 3 && x < 23 && y >= 5 && y < 16;
@@ -186,8 +155,8 @@ TEST(Canvas, HatchedFillRectPaintsOnlyThePatternAnchoredAtTheOrigin) {
 }
 
 TEST(Canvas, ClearBrushFillsNothing) {
-  QImage bitmap = Bitmap(8, 8);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(8, 8);
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clRed);
   canvas.SetBrushStyle(bsClear);
   canvas.FillRect(canvas.ClipRect());
@@ -239,36 +208,82 @@ TEST(Canvas, BDiagonalRisesFromLeftToRight) {
 // ---------------------------------------------------------------- pixels
 
 TEST(Canvas, PixelReadsTheColourAndInvalidOutside) {
-  QImage bitmap = Bitmap(5, 4, QColor(0x12, 0x34, 0x56));
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(5, 4, 0x00563412);
+  TCanvas canvas(bitmap);
   EXPECT_EQ(canvas.Pixel(4, 3), 0x00563412u);
-  for (const QPoint outside :
-       {QPoint(-1, 0), QPoint(0, -1), QPoint(5, 0), QPoint(0, 4), QPoint(INT_MIN, INT_MAX)}) {
-    EXPECT_EQ(canvas.Pixel(outside.x(), outside.y()), TCanvas::clInvalidPixel);
+  for (const TPoint outside :
+       {TPoint{-1, 0}, TPoint{0, -1}, TPoint{5, 0}, TPoint{0, 4}, TPoint{INT_MIN, INT_MAX}}) {
+    EXPECT_EQ(canvas.Pixel(outside.X, outside.Y), TCanvas::clInvalidPixel);
   }
 }
 
-TEST(Canvas, SystemColoursComeFromThePalette) {
-  QWidget control;
-  QPalette palette = control.palette();
-  palette.setColor(QPalette::Button, QColor(0x11, 0x22, 0x33));
-  control.setPalette(palette);
-  QImage bitmap = Bitmap(4, 4);
-  TCanvas canvas(bitmap, &control);
+// ---------------------------------------------------------------- the host
+
+// A host that resolves system colours from its own table and counts the
+// changes it hears of.
+class TRecordingHost : public TCanvasHost {
+ public:
+  TColor SystemColor(TColor color) const override {
+    return color == clBtnFace ? 0x00332211 : 0x00AABBCC;
+  }
+  void BitmapChanged() override { ++Changes; }
+
+  int Changes = 0;
+};
+
+TEST(Canvas, SystemColoursComeFromTheHost) {
+  TBitmap bitmap = Bitmap(4, 4);
+  TRecordingHost host;
+  TCanvas canvas(bitmap, &host);
   canvas.SetBrushColor(clBtnFace);
   canvas.FillRect(canvas.ClipRect());
   EXPECT_EQ(canvas.Pixel(0, 0), 0x00332211u);
+  canvas.SetPenColor(clWindowText);
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(4, 1);
+  EXPECT_EQ(canvas.Pixel(2, 1), 0x00AABBCCu);
+}
+
+TEST(Canvas, WithoutAHostSystemColoursAreBlack) {
+  TBitmap bitmap = Bitmap(4, 4);
+  TCanvas canvas(bitmap);
+  canvas.SetBrushColor(clBtnFace);
+  canvas.FillRect(canvas.ClipRect());
+  EXPECT_EQ(canvas.Pixel(3, 3), clBlack);
+}
+
+TEST(Canvas, EveryDrawingOperationTellsTheHost) {
+  TBitmap bitmap = Bitmap(10, 10);
+  TRecordingHost host;
+  TCanvas canvas(bitmap, &host);
+  canvas.SetPenColor(clRed);
+  canvas.SetBrushColor(clBlue);
+  canvas.MoveTo(1, 1);
+  EXPECT_EQ(host.Changes, 0) << "settings and moves change no pixel";
+  canvas.FillRect(TRect{0, 0, 2, 2});
+  canvas.LineTo(8, 8);
+  canvas.FloodFill(5, 1, clRed, fsBorder);
+  EXPECT_EQ(host.Changes, 3);
 }
 
 TEST(Canvas, DrawingOnAnEmptyBitmapDoesNothing) {
-  QImage bitmap;
-  TCanvas canvas(bitmap, nullptr);
-  canvas.FillRect(QRect(0, 0, 10, 10));
+  TBitmap bitmap;
+  TCanvas canvas(bitmap);
+  canvas.FillRect(TRect{0, 0, 10, 10});
   canvas.SetPenWidth(3);
   canvas.LineTo(5, 5);
   canvas.FloodFill(0, 0, clRed, fsBorder);
   EXPECT_EQ(canvas.Pixel(0, 0), TCanvas::clInvalidPixel);
-  EXPECT_EQ(canvas.ClipRect(), QRect());
+  EXPECT_EQ(canvas.ClipRect(), TRect{});
+}
+
+TEST(Canvas, ABitmapOfNoSizeIsEmpty) {
+  for (const auto &[width, height] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{-3, 4}}) {
+    const TBitmap bitmap(width, height, 0);
+    EXPECT_TRUE(bitmap.IsEmpty());
+    EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 0);
+  }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/CanvasEnums.h"
+#include "platform/paint/CanvasEnums.h"
 
 // Combines a pen pixel with the pixel below it (both 0xFFRRGGBB) by the pen mode.
-inline std::uint32_t ApplyPenMode(TPenMode mode, std::uint32_t pen, std::uint32_t below) {
+constexpr std::uint32_t ApplyPenMode(TPenMode mode, std::uint32_t pen, std::uint32_t below) {
   std::uint32_t result = pen;
   switch (mode) {
     case pmBlack:
@@ -58,4 +58,9 @@ inline std::uint32_t ApplyPenMode(TPenMode mode, std::uint32_t pen, std::uint32_
       break;
   }
   return 0xFF000000u | (result & 0x00FFFFFFu);
+}
+
+// Whether the mode's result is the same whatever the pixel below.
+constexpr bool IgnoresPixelBelow(TPenMode mode) {
+  return mode == pmCopy || mode == pmNotCopy || mode == pmBlack || mode == pmWhite;
 }

@@ -3,23 +3,18 @@
 #include <cstdint>
 
 // A colour as the canvas takes it: 0x00BBGGRR, red in the low byte. Values with
-// the high bit set name a system colour that the window's palette resolves.
+// the high bit set name a system colour, which the control showing the canvas
+// resolves (from its palette, on the desktop).
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x00000000;
-inline constexpr TColor clMaroon = 0x00000080;
 inline constexpr TColor clGreen = 0x00008000;
-inline constexpr TColor clOlive = 0x00008080;
 inline constexpr TColor clNavy = 0x00800000;
-inline constexpr TColor clPurple = 0x00800080;
 inline constexpr TColor clTeal = 0x00808000;
-inline constexpr TColor clGray = 0x00808080;
-inline constexpr TColor clSilver = 0x00C0C0C0;
 inline constexpr TColor clRed = 0x000000FF;
 inline constexpr TColor clLime = 0x0000FF00;
 inline constexpr TColor clYellow = 0x0000FFFF;
 inline constexpr TColor clBlue = 0x00FF0000;
-inline constexpr TColor clFuchsia = 0x00FF00FF;
 inline constexpr TColor clAqua = 0x00FFFF00;
 inline constexpr TColor clWhite = 0x00FFFFFF;
 

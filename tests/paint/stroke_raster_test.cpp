@@ -1,7 +1,7 @@
 // Pen strokes of the canvas: thin lines, wide lines, pen modes, clipping.
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -11,32 +11,39 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 
 namespace {
 
-QImage WhiteBitmap(int width, int height) {
-  QImage bitmap(width, height, QImage::Format_RGB32);
-  bitmap.fill(QColor(Qt::white));
-  return bitmap;
+TBitmap WhiteBitmap(int width, int height) {
+  return TBitmap(width, height, ColorToPixel(clWhite));
+}
+
+// The part of the bitmap from (left, top), width x height pixels.
+TBitmap Crop(const TBitmap &bitmap, int left, int top, int width, int height) {
+  TBitmap part(width, height, 0);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(bitmap.Row(top + y) + left, width, part.Row(y));
+  }
+  return part;
 }
 
 using TPixels = std::set<std::pair<int, int>>;
 
 // The pixels of the bitmap that are not white.
-TPixels Marked(const QImage &bitmap) {
+TPixels Marked(const TBitmap &bitmap) {
   TPixels pixels;
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) {
-      if ((bitmap.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) pixels.insert({x, y});
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if ((bitmap.Row(y)[x] & 0xFFFFFFu) != 0xFFFFFFu) pixels.insert({x, y});
     }
   }
   return pixels;
 }
 
 TPixels DrawLine(int width, int height, TPoint from, TPoint to, int penWidth = 1) {
-  QImage bitmap = WhiteBitmap(width, height);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = WhiteBitmap(width, height);
+  TCanvas canvas(bitmap);
   canvas.SetPenWidth(penWidth);
   canvas.MoveTo(from.X, from.Y);
   canvas.LineTo(to.X, to.Y);
@@ -126,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TThinCase> &info) { return std::string(info.param.Name); });
 
 TEST(ThinLine, ZeroLengthDrawsNothingAndMovesThePen) {
-  QImage bitmap = WhiteBitmap(10, 10);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = WhiteBitmap(10, 10);
+  TCanvas canvas(bitmap);
   canvas.MoveTo(4, 5);
   canvas.LineTo(4, 5);
   EXPECT_TRUE(Marked(bitmap).empty());
@@ -135,8 +142,8 @@ TEST(ThinLine, ZeroLengthDrawsNothingAndMovesThePen) {
 }
 
 TEST(ThinLine, PenPositionFollowsTheLines) {
-  QImage bitmap = WhiteBitmap(10, 10);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = WhiteBitmap(10, 10);
+  TCanvas canvas(bitmap);
   canvas.MoveTo(1, 1);
   EXPECT_EQ(canvas.PenPos(), (TPoint{1, 1}));
   canvas.LineTo(8, 1);
@@ -156,20 +163,20 @@ TEST(ThinLine, ClippingKeepsEveryPixelWhereItWas) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> coordinate(-120, 160);
   constexpr int Shift = 130;
-  QImage small = WhiteBitmap(40, 30);
-  QImage large = WhiteBitmap(300, 300);
-  TCanvas smallCanvas(small, nullptr);
-  TCanvas largeCanvas(large, nullptr);
+  TBitmap small = WhiteBitmap(40, 30);
+  TBitmap large = WhiteBitmap(300, 300);
+  TCanvas smallCanvas(small);
+  TCanvas largeCanvas(large);
   for (int round = 0; round < 400; ++round) {
     const TPoint from{coordinate(random), coordinate(random)};
     const TPoint to{coordinate(random), coordinate(random)};
-    small.fill(QColor(Qt::white));
-    large.fill(QColor(Qt::white));
+    small = WhiteBitmap(40, 30);
+    large = WhiteBitmap(300, 300);
     smallCanvas.MoveTo(from.X, from.Y);
     smallCanvas.LineTo(to.X, to.Y);
     largeCanvas.MoveTo(from.X + Shift, from.Y + Shift);
     largeCanvas.LineTo(to.X + Shift, to.Y + Shift);
-    ASSERT_EQ(small, large.copy(Shift, Shift, 40, 30))
+    ASSERT_EQ(small, Crop(large, Shift, Shift, 40, 30))
         << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y << ")";
   }
 }
@@ -320,8 +327,8 @@ TEST(WideLine, EachPixelIsPaintedOnce) {
       {{3, 4}, {40, 17}}, {{5, 30}, {30, 2}}, {{20, 3}, {21, 35}}, {{10, 10}, {30, 30}}};
   for (const auto &line : lines) {
     for (int width : {2, 3, 4, 7}) {
-      QImage xored = WhiteBitmap(45, 40);
-      TCanvas canvas(xored, nullptr);
+      TBitmap xored = WhiteBitmap(45, 40);
+      TCanvas canvas(xored);
       canvas.SetPenWidth(width);
       canvas.SetPenColor(clWhite);
       canvas.SetPenMode(pmXor);
@@ -354,9 +361,8 @@ class PenModes : public testing::TestWithParam<std::tuple<TModeCase, int>> {};
 // Pen 0x000F0FF0 (red F0, green 0F, blue 0F) over the pixel 0x003C3C3C.
 TEST_P(PenModes, CombineThePenWithThePixelBelow) {
   const auto [param, width] = GetParam();
-  QImage bitmap(9, 9, QImage::Format_RGB32);
-  bitmap.fill(QColor(0x3C, 0x3C, 0x3C));
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap(9, 9, ColorToPixel(0x003C3C3C));
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(0x000F0FF0);
   canvas.SetPenMode(param.Mode);
   canvas.SetPenWidth(width);
@@ -364,7 +370,7 @@ TEST_P(PenModes, CombineThePenWithThePixelBelow) {
   canvas.LineTo(width <= 1 ? 5 : 4, 4);  // one pixel, or one disc
   EXPECT_EQ(canvas.Pixel(4, 4), param.Expected) << "mode " << int(param.Mode);
   EXPECT_EQ(canvas.Pixel(0, 0), 0x003C3C3Cu) << "pixels off the stroke stay";
-  EXPECT_EQ(bitmap.pixel(4, 4) >> 24, 0xFFu) << "the bitmap stays opaque";
+  EXPECT_EQ(bitmap.Row(4)[4] >> 24, 0xFFu) << "the bitmap stays opaque";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,19 +1,18 @@
 // Flood fills of the canvas: border and surface fills, hatches, large areas.
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/FloodFill.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/FloodFill.h"
 
 namespace {
 
-QImage Bitmap(int width, int height, QColor color = Qt::white) {
-  QImage bitmap(width, height, QImage::Format_RGB32);
-  bitmap.fill(color);
-  return bitmap;
+TBitmap Bitmap(int width, int height, TColor color = clWhite) {
+  return TBitmap(width, height, ColorToPixel(color));
 }
 
 // Draws the closed outline of the rectangle with the canvas's pen.
@@ -42,8 +41,8 @@ bool OnOutline(int x, int y, int left, int top, int right, int bottom) {
 }
 
 TEST(FloodFill, BorderFillStopsAtTheBlueOutline) {
-  QImage bitmap = Bitmap(40, 30);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(40, 30);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clBlue);
   Outline(canvas, 5, 4, 30, 20);
   canvas.SetBrushColor(clYellow);
@@ -55,8 +54,8 @@ TEST(FloodFill, BorderFillStopsAtTheBlueOutline) {
 }
 
 TEST(FloodFill, BorderFillSpreadsPastBlueWhenTheBorderIsRed) {
-  QImage bitmap = Bitmap(40, 30);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(40, 30);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clBlue);
   Outline(canvas, 5, 4, 30, 20);
   canvas.SetPenColor(clRed);
@@ -68,8 +67,8 @@ TEST(FloodFill, BorderFillSpreadsPastBlueWhenTheBorderIsRed) {
 
 TEST(FloodFill, BorderFillIsFourConnected) {
   // A thin diagonal line is 8-connected; a 4-connected fill cannot cross it.
-  QImage bitmap = Bitmap(20, 20);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(20, 20);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clRed);
   canvas.MoveTo(0, 19);
   canvas.LineTo(20, -1);  // the anti-diagonal x + y = 19
@@ -82,8 +81,8 @@ TEST(FloodFill, BorderFillIsFourConnected) {
 }
 
 TEST(FloodFill, SurfaceFillPaintsTheConnectedAreaOfTheColour) {
-  QImage bitmap = Bitmap(30, 20);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(30, 20);
+  TCanvas canvas(bitmap);
   // Two white areas split by a black column, plus a white pocket inside a
   // black frame in the left area.
   canvas.SetPenColor(clBlack);
@@ -101,10 +100,10 @@ TEST(FloodFill, SurfaceFillPaintsTheConnectedAreaOfTheColour) {
 }
 
 TEST(FloodFill, ColoursAreComparedAsPlainRgb) {
-  QImage bitmap = Bitmap(10, 10);
+  TBitmap bitmap = Bitmap(10, 10);
   // A pixel whose alpha byte is not opaque but whose RGB is blue still borders.
-  reinterpret_cast<std::uint32_t *>(bitmap.scanLine(5))[5] = 0x000000FFu;
-  TCanvas canvas(bitmap, nullptr);
+  bitmap.Row(5)[5] = 0x000000FFu;
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clRed);
   canvas.FloodFill(5, 5, clBlue, fsSurface);
   EXPECT_EQ(canvas.Pixel(5, 5), clRed);
@@ -115,8 +114,8 @@ TEST(FloodFill, ColoursAreComparedAsPlainRgb) {
 // (which must not act on the fill) over a picture that already has lines of
 // another colour inside the outline.
 TEST(FloodFill, HatchPaintsItsLinesAnchoredAtTheOriginAndLeavesTheGaps) {
-  QImage bitmap = Bitmap(50, 40, QColor(0xCC, 0xFF, 0xFF));
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(50, 40, 0x00FFFFCC);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clBlue);
   canvas.MoveTo(10, 20);
   canvas.LineTo(41, 20);  // a blue line across the inside
@@ -144,8 +143,8 @@ TEST(FloodFill, HatchPaintsItsLinesAnchoredAtTheOriginAndLeavesTheGaps) {
 // The region is judged on the bitmap before the fill: a solid brush of the
 // border colour still fills the whole region.
 TEST(FloodFill, BrushOfTheBorderColourStillFillsTheWholeRegion) {
-  QImage bitmap = Bitmap(30, 30);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(30, 30);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clRed);
   Outline(canvas, 3, 3, 25, 25);
   canvas.SetBrushColor(clRed);
@@ -156,8 +155,8 @@ TEST(FloodFill, BrushOfTheBorderColourStillFillsTheWholeRegion) {
 }
 
 TEST(FloodFill, SurfaceFillWithItsOwnColourEnds) {
-  QImage bitmap = Bitmap(30, 30);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(30, 30);
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clWhite);
   canvas.FloodFill(10, 10, clWhite, fsSurface);
   EXPECT_EQ(bitmap, Bitmap(30, 30));
@@ -176,11 +175,11 @@ class FillThatCannotStart : public testing::TestWithParam<TNoFillCase> {};
 
 TEST_P(FillThatCannotStart, ChangesNothing) {
   const TNoFillCase &param = GetParam();
-  QImage bitmap = Bitmap(20, 20);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(20, 20);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clBlue);
   Outline(canvas, 2, 2, 15, 15);
-  const QImage before = bitmap.copy();
+  const TBitmap before = bitmap;
   canvas.SetBrushColor(clRed);
   canvas.SetBrushStyle(param.Brush);
   canvas.FloodFill(param.X, param.Y, param.Color, param.Style);
@@ -198,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TNoFillCase{"ClearBrush", 5, 5, clBlue, fsBorder, bsClear}),
     [](const testing::TestParamInfo<TNoFillCase> &info) { return std::string(info.param.Name); });
 
-// The visited marks are reused by generation; more than 255 fills wrap the
-// generation counter and must still fill correctly.
+// The visited marks are kept between fills and cleared where the last fill
+// went; each of many fills in a row must start with clean marks.
 TEST(FloodFill, ManyFillsInARow) {
-  QImage bitmap = Bitmap(16, 12);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(16, 12);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clBlack);
   canvas.MoveTo(8, 0);
   canvas.LineTo(8, 12);
@@ -218,31 +217,93 @@ TEST(FloodFill, ManyFillsInARow) {
   }
 }
 
+// A painter that fills each run it is handed with one colour.
+auto PaintRuns(TBitmap &bitmap, TColor color) {
+  return [&bitmap, color](int y, int left, int right) {
+    std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, ColorToPixel(color));
+  };
+}
+
+// The filler keeps its work stack and marks between fills; bitmaps of other
+// sizes (rows of more or fewer marking words) must start with clean marks.
 TEST(FloodFill, OneFillerServesBitmapsOfDifferentSizes) {
   TFloodFill fill;
-  QImage wide = Bitmap(30, 5);
-  QImage tall = Bitmap(5, 30);
-  fill.Fill(wide, 1, 1, clWhite, fsSurface, clRed, bsSolid);
-  fill.Fill(tall, 1, 1, clWhite, fsSurface, clBlue, bsSolid);
-  EXPECT_EQ(wide, Bitmap(30, 5, Qt::red));
-  EXPECT_EQ(tall, Bitmap(5, 30, Qt::blue));
+  TBitmap wide = Bitmap(130, 5);
+  TBitmap tall = Bitmap(5, 130);
+  TBitmap again = Bitmap(130, 5);
+  fill.Fill(wide, TPoint{1, 1}, clWhite, fsSurface, PaintRuns(wide, clRed));
+  fill.Fill(tall, TPoint{1, 1}, clWhite, fsSurface, PaintRuns(tall, clBlue));
+  fill.Fill(again, TPoint{129, 4}, clWhite, fsSurface, PaintRuns(again, clLime));
+  EXPECT_EQ(wide, Bitmap(130, 5, clRed));
+  EXPECT_EQ(tall, Bitmap(5, 130, clBlue));
+  EXPECT_EQ(again, Bitmap(130, 5, clLime));
+}
+
+// The walk hands over every pixel of the region exactly once, in runs that
+// lie within one row, and no pixel outside it; painting a run with the
+// border's own colour does not change what the walk finds.
+TEST(FloodFill, HandsOverEveryRegionPixelOnce) {
+  TBitmap bitmap = Bitmap(40, 30);
+  TCanvas canvas(bitmap);
+  canvas.SetPenColor(clRed);
+  Outline(canvas, 3, 2, 35, 26);
+  Outline(canvas, 10, 8, 20, 14);  // a hole
+  canvas.MoveTo(3, 20);
+  canvas.LineTo(25, 2);  // a diagonal across the region
+  const TBitmap before = bitmap;
+
+  std::vector<int> handedOver(40 * 30, 0);
+  TFloodFill fill;
+  fill.Fill(bitmap, TPoint{30, 20}, clRed, fsBorder, [&](int y, int left, int right) {
+    ASSERT_LE(left, right);
+    for (int x = left; x <= right; ++x) {
+      ++handedOver[static_cast<std::size_t>(y * 40 + x)];
+      bitmap.Row(y)[x] = ColorToPixel(clRed);
+    }
+  });
+
+  // The region: what a solid fill paints on the picture as it was (which
+  // raster_reference_test holds to the definition).
+  TBitmap copy = before;
+  TCanvas original(copy);
+  original.SetBrushColor(clLime);
+  original.FloodFill(30, 20, clRed, fsBorder);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool inRegion = original.Pixel(x, y) == clLime;
+      EXPECT_EQ(handedOver[static_cast<std::size_t>(y * 40 + x)], inRegion ? 1 : 0)
+          << x << ", " << y;
+    }
+  }
+}
+
+TEST(FloodFill, HandsOverNothingWhenItCannotStart) {
+  TBitmap bitmap = Bitmap(10, 10);
+  TFloodFill fill;
+  int runs = 0;
+  auto count = [&runs](int, int, int) { ++runs; };
+  fill.Fill(bitmap, TPoint{-1, 3}, clRed, fsBorder, count);
+  fill.Fill(bitmap, TPoint{3, 10}, clRed, fsBorder, count);
+  fill.Fill(bitmap, TPoint{3, 3}, clWhite, fsBorder, count);
+  fill.Fill(bitmap, TPoint{3, 3}, clRed, fsSurface, count);
+  EXPECT_EQ(runs, 0);
 }
 
 // A border fill of a large empty bitmap runs on the explicit work stack and
 // never deepens the call stack.
 TEST(FloodFill, BorderFillOfAnEmpty4000By4000Bitmap) {
-  QImage bitmap = Bitmap(4000, 4000);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(4000, 4000);
+  TCanvas canvas(bitmap);
   canvas.SetBrushColor(clNavy);
   canvas.FloodFill(1234, 3210, clRed, fsBorder);
-  EXPECT_EQ(bitmap, Bitmap(4000, 4000, QColor(0, 0, 0x80)));
+  EXPECT_EQ(bitmap, Bitmap(4000, 4000, clNavy));
 }
 
 // A comb of walls makes one long winding region: every span leads to the next.
 TEST(FloodFill, WindingRegion) {
   constexpr int Size = 1000;
-  QImage bitmap = Bitmap(Size, Size);
-  TCanvas canvas(bitmap, nullptr);
+  TBitmap bitmap = Bitmap(Size, Size);
+  TCanvas canvas(bitmap);
   canvas.SetPenColor(clBlack);
   for (int x = 2; x < Size; x += 2) {
     // Walls alternate between hanging from the top and standing on the bottom.

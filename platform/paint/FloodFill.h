@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/Colors.h"
+#include "platform/paint/PixelMarks.h"
+#include "platform/paint/Point.h"
+
+// The region of a flood fill, walked row by row. The region is the
+// 4-connected area around the seed of the pixels that, as the bitmap was
+// before the walk, have the colour (fsSurface) or have not (fsBorder),
+// compared as plain RGB. The walk hands each run of the region's pixels to the
+// caller, who paints it. The work stack and the visited marks are kept
+// between fills: no allocation per fill once warm.
+class TFloodFill {
+ public:
+  // Calls paint(y, left, right) once for every run of region pixels, columns
+  // left..right of row y, in no particular order. paint may change the pixels
+  // of the run it is given: the walk never looks at them again. Nothing is
+  // handed over when the seed lies outside the bitmap or outside the region.
+  template <typename TPaint>
+  void Fill(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TPaint &&paint) {
+    auto callPaint = [](void *context, int y, int left, int right) {
+      (*static_cast<std::remove_reference_t<TPaint> *>(context))(y, left, right);
+    };
+    Walk(bitmap, seed, color, style, {callPaint, &paint});
+  }
+
+ private:
+  // The caller's painter, without a template: one indirect call per run.
+  struct TRunPainter {
+    void (*Paint)(void *context, int y, int left, int right);
+    void *Context;
+  };
+  // Row Y is to be searched over columns Left..Right for runs of the region.
+  // It is reached from row Y - Direction (Direction +1 or -1), where the run
+  // that asks for the search spans columns ParentLeft..ParentRight.
+  struct TSearch {
+    int Y;
+    int Left;
+    int Right;
+    int Direction;
+    int ParentLeft;
+    int ParentRight;
+  };
+
+  void Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TRunPainter painter);
+
+  std::vector<TSearch> FStack;
+  TPixelMarks FVisited;
+};

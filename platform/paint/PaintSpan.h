@@ -1,0 +1,78 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/paint/BrushPattern.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/PenModes.h"
+
+// Painting runs of pixels of one row. Rows are 0xFFRRGGBB pixels of a bitmap.
+
+// Sets count pixels from pixels[0] to value. A large fill (a whole picture)
+// uses the processor's string store where there is one, as the C library's
+// memset does: it writes whole cache lines without first reading them, and
+// so fills at the memory's speed, half again as fast as any loop of stores.
+// Elsewhere, and for the short runs of strokes and hatches, blocks of eight
+// stores, which compilers turn into a few wide stores each (a plain loop of
+// single stores stays one store per pixel at -O2).
+inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_t value) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  constexpr std::ptrdiff_t StringStoreFrom = 4096;
+  if (count >= StringStoreFrom) {
+    auto remaining = static_cast<std::size_t>(count);
+    asm volatile("rep stosl" : "+D"(pixels), "+c"(remaining) : "a"(value) : "memory");
+    return;
+  }
+#endif
+  constexpr std::ptrdiff_t Block = 8;
+  std::ptrdiff_t i = 0;
+  for (; i + Block <= count; i += Block) {
+    for (std::ptrdiff_t j = 0; j < Block; ++j) pixels[i + j] = value;
+  }
+  for (; i < count; ++i) pixels[i] = value;
+}
+
+// A pen as it paints runs of pixels: its mode is looked at once per stroke,
+// not once per run. The modes that ignore the pixel below are a plain fill.
+class TPenSpan {
+ public:
+  TPenSpan(std::uint32_t pen, TPenMode mode)
+      : FPen(pen),
+        FMode(mode),
+        FFills(IgnoresPixelBelow(mode)),
+        FFill(ApplyPenMode(mode, pen, 0)) {}
+
+  // Combines the pen with count pixels from pixels[0].
+  void Paint(std::uint32_t *pixels, std::ptrdiff_t count) const {
+    if (FFills) {
+      FillPixels(pixels, count, FFill);
+      return;
+    }
+    for (std::ptrdiff_t i = 0; i < count; ++i) pixels[i] = ApplyPenMode(FMode, FPen, pixels[i]);
+  }
+
+ private:
+  std::uint32_t FPen;
+  TPenMode FMode;
+  bool FFills;
+  std::uint32_t FFill;
+};
+
+// Paints the pixels left..right (inclusive) of row number y with a brush of the
+// given pixel value and pattern: only the pattern's pixels.
+inline void PaintBrushSpan(std::uint32_t *row, int y, int left, int right, std::uint32_t pixel,
+                           const TBrushPattern &pattern) {
+  if (left > right) return;
+  const unsigned bits = pattern.Rows[y & 7];
+  if (bits == 0xFF) {
+    FillPixels(row + left, right - left + 1, pixel);
+    return;
+  }
+  // Each set bit is a column that repeats every 8 pixels.
+  for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+    const int phase = std::countr_zero(rest);
+    for (int x = left + ((phase - left) & 7); x <= right; x += 8) row[x] = pixel;
+  }
+}

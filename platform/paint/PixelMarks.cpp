@@ -1,0 +1,46 @@
+#include "platform/paint/PixelMarks.h"
+
+#include <algorithm>
+#include <bit>
+
+void TPixelMarks::Start(int width, int height) {
+  if (FMarkedTop <= FMarkedBottom) {
+    std::fill(RowOf(FMarkedTop), RowOf(FMarkedBottom + 1), std::uint64_t{0});
+  }
+  FMarkedTop = height;
+  FMarkedBottom = -1;
+  FWordsPerRow = (width + WordBits - 1) / WordBits;
+  const auto words = static_cast<std::size_t>(FWordsPerRow) * static_cast<std::size_t>(height);
+  if (FWords.size() < words) FWords.resize(words, 0);  // every word is clear again
+}
+
+void TPixelMarks::Mark(int y, int left, int right) {
+  FMarkedTop = std::min(FMarkedTop, y);
+  FMarkedBottom = std::max(FMarkedBottom, y);
+  std::uint64_t *const row = RowOf(y);
+  const int first = left / WordBits;
+  const int last = right / WordBits;
+  const std::uint64_t fromLeft = ~std::uint64_t{0} << (left % WordBits);
+  const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - right % WordBits);
+  if (first == last) {
+    row[first] |= fromLeft & toRight;
+    return;
+  }
+  row[first] |= fromLeft;
+  // Or-ed rather than stored: a run rarely spans more than a word or two,
+  // and compilers turn a plain store loop into a call of memset.
+  for (int word = first + 1; word < last; ++word) row[word] |= ~std::uint64_t{0};
+  row[last] |= toRight;
+}
+
+int TPixelMarks::SkipMarked(int y, int x) const {
+  const std::uint64_t *const row = RowOf(y);
+  int word = x / WordBits;
+  std::uint64_t unmarked = ~row[word] >> (x % WordBits);
+  if (unmarked != 0) return x + std::countr_zero(unmarked);
+  for (++word; word < FWordsPerRow; ++word) {
+    unmarked = ~row[word];
+    if (unmarked != 0) return word * WordBits + std::countr_zero(unmarked);
+  }
+  return FWordsPerRow * WordBits;
+}

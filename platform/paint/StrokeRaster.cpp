@@ -1,0 +1,159 @@
+#include "platform/paint/StrokeRaster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/paint/LineRuns.h"
+#include "platform/paint/PaintSpan.h"
+
+namespace {
+
+using line_runs::Abs;
+using line_runs::TBox;
+
+// The largest integer whose square does not exceed value (0 <= value < 2^62).
+std::int64_t IntegerSqrt(std::int64_t value) {
+  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(value)));
+  while (root > 0 && root * root > value) --root;
+  while ((root + 1) * (root + 1) <= value) ++root;
+  return root;
+}
+
+// Half the chord of a disc of diameter width at distance rows from its centre
+// (distance <= width / 2): the largest h with 4 * (h*h + distance*distance)
+// <= width*width. Every square stays below 2^62 for a 32-bit width.
+std::int64_t HalfChord(std::int64_t width, std::int64_t distance) {
+  return IntegerSqrt(width * width - 4 * distance * distance) / 2;
+}
+
+// Centres further from the bitmap than the radius reach none of its pixels.
+TBox CentresBox(const TBitmap &bitmap, std::int64_t radius) {
+  return TBox{-radius, -radius, bitmap.Width() - 1 + radius, bitmap.Height() - 1 + radius};
+}
+
+// Paints columns left..right of the row with the pen, clipped to the bitmap.
+void PaintClipped(TBitmap &bitmap, std::int64_t row, std::int64_t left, std::int64_t right,
+                  const TPenSpan &pen) {
+  if (row < 0 || row >= bitmap.Height()) return;
+  left = std::max<std::int64_t>(left, 0);
+  right = std::min<std::int64_t>(right, bitmap.Width() - 1);
+  if (left > right) return;
+  pen.Paint(bitmap.Row(static_cast<int>(row)) + left, right - left + 1);
+}
+
+// Pens up to 127 pixels wide are gathered from a ring below; every pen of a
+// picture is far narrower.
+constexpr std::int64_t GatheredRadius = 63;
+
+// A pen up to GatheredRadius: the runs come in the order the line walks its
+// rows, and each row is complete as soon as the run radius rows further on
+// has come. It is then gathered from the runs within the radius, kept in a
+// small ring, and painted at once.
+void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen) {
+  constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
+  static_assert(RingSize > 2 * GatheredRadius);
+  struct TRun {
+    std::int64_t First;
+    std::int64_t Last;
+  };
+  const std::int64_t radius = width / 2;
+  std::array<std::int64_t, 2 * GatheredRadius + 1> halfChords;  // by offset -radius .. radius
+  for (std::int64_t offset = -radius; offset <= radius; ++offset) {
+    halfChords[static_cast<std::size_t>(offset + radius)] = HalfChord(width, Abs(offset));
+  }
+  std::array<TRun, RingSize> ring;
+  std::int64_t runs = 0;
+  std::int64_t firstRunRow = 0;
+  const std::int64_t direction = to.Y < from.Y ? -1 : 1;  // the walk's way through the rows
+
+  // Row number `index` counted from the first run's row in the walk's way.
+  auto gather = [&](std::int64_t index) {
+    std::int64_t left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t right = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t last = std::min(index + radius, runs - 1);
+    for (std::int64_t run = std::max<std::int64_t>(index - radius, 0); run <= last; ++run) {
+      const TRun &centres = ring[static_cast<std::size_t>(run & (RingSize - 1))];
+      const std::int64_t half = halfChords[static_cast<std::size_t>(run - index + radius)];
+      left = std::min(left, centres.First - half);
+      right = std::max(right, centres.Last + half);
+    }
+    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen);
+  };
+  WalkLineRuns(from, to, true, CentresBox(bitmap, radius),
+               [&](std::int64_t row, std::int64_t first, std::int64_t last) {
+                 if (runs == 0) firstRunRow = row;
+                 ring[static_cast<std::size_t>(runs & (RingSize - 1))] = {first, last};
+                 ++runs;
+                 gather(runs - 1 - radius);
+               });
+  if (runs == 0) return;
+  for (std::int64_t index = runs - radius; index < runs + radius; ++index) gather(index);
+}
+
+}  // namespace
+
+void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color,
+                         TPenMode mode) {
+  if (bitmap.IsEmpty()) return;
+  const TPenSpan pen(ColorToPixel(color), mode);
+  if (width <= 1) {
+    ThinLine(bitmap, from, to, pen);
+  } else {
+    WideLine(bitmap, from, to, width, pen);
+  }
+}
+
+void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPenSpan &pen) {
+  const TBox box{0, 0, bitmap.Width() - 1, bitmap.Height() - 1};
+  WalkLineRuns(from, to, false, box, [&](std::int64_t y, std::int64_t left, std::int64_t right) {
+    pen.Paint(bitmap.Row(static_cast<int>(y)) + left, right - left + 1);
+  });
+}
+
+// A wide stroke is the union of discs, one per pixel of the line. On every
+// row the discs' chords form one interval, since the centres move by at
+// most one pixel per step, so each row is painted as one span, each pixel
+// once. The centres of one row form a run (several for a flat line), and a
+// run reaches the rows within the radius by the discs' half chords there.
+// The spans are worked out unclipped; clipping each once when painting
+// equals clipping every chord.
+void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
+                             const TPenSpan &pen) {
+  const std::int64_t radius = width / 2;
+  if (radius <= GatheredRadius) {
+    GatherWideLine(bitmap, from, to, width, pen);
+    return;
+  }
+
+  // A wider pen: each run widens the spans of the rows it reaches, kept for
+  // every row of the bitmap, and the spans are painted at the end.
+  const std::int64_t top = std::max<std::int64_t>(std::min(from.Y, to.Y) - radius, 0);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{std::max(from.Y, to.Y)} + radius, bitmap.Height() - 1);
+  if (top > bottom) return;
+  const auto rows = static_cast<std::size_t>(bitmap.Height());
+  if (FSpanLeft.size() < rows) {
+    FSpanLeft.resize(rows);
+    FSpanRight.resize(rows);
+  }
+  std::int64_t *const spanLeft = FSpanLeft.data();
+  std::int64_t *const spanRight = FSpanRight.data();
+  std::fill(spanLeft + top, spanLeft + bottom + 1, std::numeric_limits<std::int64_t>::max());
+  std::fill(spanRight + top, spanRight + bottom + 1, std::numeric_limits<std::int64_t>::min());
+
+  auto widen = [&](std::int64_t centreRow, std::int64_t first, std::int64_t last) {
+    const std::int64_t firstRow = std::max(centreRow - radius, top);
+    const std::int64_t lastRow = std::min(centreRow + radius, bottom);
+    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+      const std::int64_t half = HalfChord(width, Abs(row - centreRow));
+      spanLeft[row] = std::min(spanLeft[row], first - half);
+      spanRight[row] = std::max(spanRight[row], last + half);
+    }
+  };
+  WalkLineRuns(from, to, true, CentresBox(bitmap, radius), widen);
+  for (std::int64_t row = top; row <= bottom; ++row) {
+    PaintClipped(bitmap, row, spanLeft[row], spanRight[row], pen);
+  }
+}

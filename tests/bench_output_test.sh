@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# vorlane-bench's output is what any Google Benchmark program gives: with
+# --benchmark_format=json the standard output is JSON alone, and the ratios
+# to RawFill and the targets go to the error stream; with --benchmark_out the
+# file holds the JSON and the console shows the figures, then the summary.
+# Usage: bench_output_test.sh VORLANE_BENCH
+set -euo pipefail
+
+bench=${1:?usage: bench_output_test.sh VORLANE_BENCH}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "bench_output_test: $*" >&2
+  exit 1
+}
+quick=(--benchmark_min_time=0.001 '--benchmark_filter=^(RawFill|FillWith|DrawScene/1/0|BarStep)')
+
+"$bench" "${quick[@]}" --benchmark_format=json >"$work/stdout.json" 2>"$work/stderr.txt"
+jq -e '[.benchmarks[].name] | any(startswith("RawFill")) and any(startswith("DrawScene/1/0"))' \
+  "$work/stdout.json" >/dev/null || fail "the standard output is not the figures as JSON"
+grep -q 'CPU time as a multiple of RawFill' "$work/stderr.txt" || fail "no ratios on the error stream"
+grep -q 'Targets (CPU time):' "$work/stderr.txt" || fail "no targets on the error stream"
+
+"$bench" "${quick[@]}" --benchmark_out="$work/file.json" --benchmark_out_format=json \
+  --benchmark_color=false >"$work/console.txt" 2>/dev/null
+jq -e '.benchmarks | length > 0' "$work/file.json" >/dev/null || fail "--benchmark_out wrote no JSON"
+last_figure=$(grep -n '^BarStep' "$work/console.txt" | tail -1 | cut -d: -f1)
+ratios=$(grep -n 'CPU time as a multiple of RawFill' "$work/console.txt" | cut -d: -f1)
+[ -n "$last_figure" ] && [ -n "$ratios" ] && [ "$ratios" -gt "$last_figure" ] ||
+  fail "the console does not show the figures and then the summary"
+if grep -q $'\e\\[' "$work/console.txt"; then fail "colour codes despite --benchmark_color=false"; fi
+echo "bench_output_test: JSON on standard output or in a file, the summary after the figures"

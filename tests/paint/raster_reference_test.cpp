@@ -1,0 +1,441 @@
+// The canvas's lines, flood fills and rectangle fills against a reference
+// model written for clarity rather than speed: every stroke pixel found by
+// its definition, every fill region by a plain breadth-first search. Random
+// sessions of operations on one canvas each (far end points, every pen width
+// and mode, speckled regions, every brush) must give the same pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/paint/Canvas.h"
+
+namespace {
+
+// ---------------------------------------------------------------- the model
+
+// Pixels as the bitmap stores them, 0xAARRGGBB, row after row.
+struct TGrid {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+
+  TGrid(int width, int height, std::uint32_t pixel)
+      : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height, pixel) {}
+
+  bool Contains(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < Width && y < Height;
+  }
+  std::uint32_t &At(std::int64_t x, std::int64_t y) {
+    return Pixels[static_cast<std::size_t>(y * Width + x)];
+  }
+  std::uint32_t At(std::int64_t x, std::int64_t y) const {
+    return Pixels[static_cast<std::size_t>(y * Width + x)];
+  }
+};
+
+constexpr std::uint32_t Opaque = 0xFF000000u;
+constexpr std::uint32_t RgbBits = 0x00FFFFFFu;
+
+// A TColor (0x00BBGGRR, the high byte ignored) as a pixel's RGB bits.
+std::uint32_t RgbOf(TColor color) {
+  return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
+
+// The pen modes by their truth tables: bit (2 * pen + below) of the table is
+// the result for one bit of the pen over one bit of the pixel below.
+constexpr std::uint8_t PenModeTable[] = {
+    0b0000,  // pmBlack
+    0b1111,  // pmWhite
+    0b1010,  // pmNop: below
+    0b0101,  // pmNot: not below
+    0b1100,  // pmCopy: pen
+    0b0011,  // pmNotCopy
+    0b1101,  // pmMergePenNot: pen or not below
+    0b0100,  // pmMaskPenNot: pen and not below
+    0b1011,  // pmMergeNotPen: not pen or below
+    0b0010,  // pmMaskNotPen: not pen and below
+    0b1110,  // pmMerge
+    0b0001,  // pmNotMerge
+    0b1000,  // pmMask
+    0b0111,  // pmNotMask
+    0b0110,  // pmXor
+    0b1001,  // pmNotXor
+};
+
+std::uint32_t Combine(TPenMode mode, std::uint32_t pen, std::uint32_t below) {
+  const std::uint8_t table = PenModeTable[mode];
+  std::uint32_t result = 0;
+  if (table & 0b0001) result |= ~pen & ~below;
+  if (table & 0b0010) result |= ~pen & below;
+  if (table & 0b0100) result |= pen & ~below;
+  if (table & 0b1000) result |= pen & below;
+  return Opaque | (result & RgbBits);
+}
+
+bool BrushPaints(TBrushStyle style, std::int64_t x, std::int64_t y) {
+  const std::int64_t column = x & 7;
+  const std::int64_t row = y & 7;
+  const bool horizontal = row == 0;
+  const bool vertical = column == 0;
+  const bool forward = column == row;             // "\"
+  const bool backward = (column + row) % 8 == 0;  // "/"
+  switch (style) {
+    case bsSolid:
+      return true;
+    case bsClear:
+      return false;
+    case bsHorizontal:
+      return horizontal;
+    case bsVertical:
+      return vertical;
+    case bsFDiagonal:
+      return forward;
+    case bsBDiagonal:
+      return backward;
+    case bsCross:
+      return horizontal || vertical;
+    case bsDiagCross:
+      return forward || backward;
+  }
+  return false;
+}
+
+std::int64_t Abs(std::int64_t value) {
+  return value < 0 ? -value : value;
+}
+
+// The pixel at step k of the line from `from` to `to`: one pixel per step
+// along the major axis; on the minor axis k * minor / major rounded to the
+// nearest, a half away from the start, that is floor((2*k*minor + major) /
+// (2*major)). With k*minor = q*major + r this is q + (2r >= major), which
+// needs no more than 64 unsigned bits for any 32-bit end points.
+struct TCell {
+  std::int64_t X;
+  std::int64_t Y;
+};
+
+TCell StepPixel(TPoint from, TPoint to, std::int64_t k) {
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  const bool xMajor = Abs(dx) >= Abs(dy);
+  const std::uint64_t major = static_cast<std::uint64_t>(xMajor ? Abs(dx) : Abs(dy));
+  const std::uint64_t minor = static_cast<std::uint64_t>(xMajor ? Abs(dy) : Abs(dx));
+  std::int64_t offset = 0;
+  if (major != 0) {
+    const std::uint64_t product = static_cast<std::uint64_t>(k) * minor;
+    offset = static_cast<std::int64_t>(product / major + (2 * (product % major) >= major ? 1 : 0));
+  }
+  const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  if (xMajor) return {from.X + majorSign * k, from.Y + minorSign * offset};
+  return {from.X + minorSign * offset, from.Y + majorSign * k};
+}
+
+// A line by definition: a pen of width 1 or less draws the pixels of steps
+// 0 .. n-1 (the end pixel left out); a wider one the union of the discs of its
+// width (4 * (dx^2 + dy^2) <= width^2) around the pixels of steps 0 .. n, the
+// end included. The pen mode acts on each pixel of the stroke once. Only the
+// steps whose pixel can reach the grid are visited, so far end points cost
+// nothing.
+void ReferenceLine(TGrid &grid, TPoint from, TPoint to, int width, TColor color, TPenMode mode) {
+  const bool wide = width > 1;
+  const std::int64_t reach = wide ? width / 2 : 0;
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  const bool xMajor = Abs(dx) >= Abs(dy);
+  const std::int64_t steps = xMajor ? Abs(dx) : Abs(dy);
+  const std::int64_t lastStep = wide ? steps : steps - 1;
+  const std::int64_t majorStart = xMajor ? from.X : from.Y;
+  const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t extent = xMajor ? grid.Width : grid.Height;
+
+  std::vector<bool> inStroke(grid.Pixels.size(), false);
+  for (std::int64_t major = -reach; major < extent + reach; ++major) {
+    const std::int64_t k = (major - majorStart) * majorSign;
+    if (k < 0 || k > lastStep) continue;
+    const TCell centre = StepPixel(from, to, k);
+    for (std::int64_t y = centre.Y - reach; y <= centre.Y + reach; ++y) {
+      for (std::int64_t x = centre.X - reach; x <= centre.X + reach; ++x) {
+        const std::int64_t rx = x - centre.X;
+        const std::int64_t ry = y - centre.Y;
+        if (wide && 4 * (rx * rx + ry * ry) > std::int64_t{width} * width) continue;
+        if (grid.Contains(x, y)) inStroke[static_cast<std::size_t>(y * grid.Width + x)] = true;
+      }
+    }
+  }
+  const std::uint32_t pen = RgbOf(color);
+  for (std::size_t i = 0; i < inStroke.size(); ++i) {
+    if (inStroke[i]) grid.Pixels[i] = Combine(mode, pen, grid.Pixels[i]);
+  }
+}
+
+// A flood fill by definition: the 4-connected area around the seed of the
+// pixels that, before the fill, have the colour (surface) or have not
+// (border), RGB compared; the brush paints its pattern's pixels of it.
+void ReferenceFill(TGrid &grid, int seedX, int seedY, TColor color, TFillStyle style,
+                   TColor brushColor, TBrushStyle brushStyle) {
+  if (!grid.Contains(seedX, seedY)) return;
+  const std::uint32_t key = RgbOf(color);
+  const TGrid before = grid;
+  auto fits = [&](std::int64_t x, std::int64_t y) {
+    const bool same = (before.At(x, y) & RgbBits) == key;
+    return style == fsSurface ? same : !same;
+  };
+  if (!fits(seedX, seedY)) return;
+  std::vector<bool> seen(grid.Pixels.size(), false);
+  std::vector<TCell> queue{{seedX, seedY}};
+  seen[static_cast<std::size_t>(seedY * grid.Width + seedX)] = true;
+  const std::uint32_t brush = Opaque | RgbOf(brushColor);
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const TCell cell = queue[next];
+    if (BrushPaints(brushStyle, cell.X, cell.Y)) grid.At(cell.X, cell.Y) = brush;
+    const TCell neighbours[] = {
+        {cell.X - 1, cell.Y}, {cell.X + 1, cell.Y}, {cell.X, cell.Y - 1}, {cell.X, cell.Y + 1}};
+    for (const TCell &n : neighbours) {
+      if (!grid.Contains(n.X, n.Y)) continue;
+      const auto index = static_cast<std::size_t>(n.Y * grid.Width + n.X);
+      if (seen[index] || !fits(n.X, n.Y)) continue;
+      seen[index] = true;
+      queue.push_back(n);
+    }
+  }
+}
+
+// A rectangle fill by definition: the brush's pattern pixels of the
+// rectangle (right and bottom edges excluded) that lie in the grid.
+void ReferenceRect(TGrid &grid, int left, int top, int right, int bottom, TColor brushColor,
+                   TBrushStyle brushStyle) {
+  const std::uint32_t brush = Opaque | RgbOf(brushColor);
+  for (std::int64_t y = 0; y < grid.Height; ++y) {
+    for (std::int64_t x = 0; x < grid.Width; ++x) {
+      const bool inside = x >= left && x < right && y >= top && y < bottom;
+      if (inside && BrushPaints(brushStyle, x, y)) grid.At(x, y) = brush;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the canvas
+
+// A bitmap holding the grid's pixels and the canvas that draws on it.
+class TSurface {
+ public:
+  explicit TSurface(const TGrid &grid) : FBitmap(grid.Width, grid.Height, 0), FCanvas(FBitmap) {
+    for (int y = 0; y < grid.Height; ++y) {
+      for (int x = 0; x < grid.Width; ++x) FBitmap.Row(y)[x] = grid.At(x, y);
+    }
+  }
+
+  TCanvas &Canvas() { return FCanvas; }
+
+  TGrid Pixels() const {
+    TGrid grid(FBitmap.Width(), FBitmap.Height(), 0);
+    for (int y = 0; y < grid.Height; ++y) {
+      for (int x = 0; x < grid.Width; ++x) grid.At(x, y) = FBitmap.Row(y)[x];
+    }
+    return grid;
+  }
+
+  void FillRect(int left, int top, int right, int bottom) {
+    FCanvas.FillRect(TRect{left, top, right, bottom});
+  }
+
+ private:
+  TBitmap FBitmap;
+  TCanvas FCanvas;
+};
+
+// ---------------------------------------------------------------- random use
+
+// The bitmap's format keeps no alpha: pixels are compared by their RGB bits
+// (the grids' speckles carry stray alpha bytes on purpose).
+bool SameColour(std::uint32_t a, std::uint32_t b) {
+  return ((a ^ b) & RgbBits) == 0;
+}
+
+// The first pixel where the two grids differ; empty when they agree.
+std::string FirstDifference(const TGrid &expected, const TGrid &actual) {
+  std::ostringstream text;
+  for (int y = 0; y < expected.Height; ++y) {
+    for (int x = 0; x < expected.Width; ++x) {
+      if (SameColour(expected.At(x, y), actual.At(x, y))) continue;
+      text << std::hex << "first difference at " << std::dec << x << ", " << y << ": expected 0x"
+           << std::hex << expected.At(x, y) << ", drawn 0x" << actual.At(x, y);
+      return text.str();
+    }
+  }
+  return {};
+}
+
+class TRandomUse {
+ public:
+  explicit TRandomUse(std::uint32_t seed) : FRandom(seed) {}
+
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(FRandom); }
+  bool Chance(double probability) { return std::bernoulli_distribution(probability)(FRandom); }
+  template <typename T>
+  const T &OneOf(const std::vector<T> &items) {
+    return items[static_cast<std::size_t>(Between(0, static_cast<int>(items.size()) - 1))];
+  }
+
+  // A colour with stray bits in its high byte now and then, which a canvas
+  // ignores; never a system colour.
+  TColor Colour(const std::vector<TColor> &palette) {
+    const TColor color = OneOf(palette);
+    return Chance(0.2) ? color | (static_cast<TColor>(Between(0, 0x7F)) << 24) : color;
+  }
+
+  // Near the grid mostly; anywhere in the 32-bit range sometimes, the
+  // extremes included.
+  int Coordinate(int extent) {
+    if (Chance(0.7)) return Between(-40, extent + 40);
+    if (Chance(0.2)) return Chance(0.5) ? INT_MIN : INT_MAX;
+    return Between(INT_MIN, INT_MAX);
+  }
+
+  // Thin pens, the widths a picture uses, wider ones, and now and then one
+  // around 128 pixels, where the stroke raster changes its way.
+  int PenWidth() {
+    if (Chance(0.35)) return Between(0, 1);
+    if (Chance(0.7)) return Between(2, 7);
+    if (Chance(0.95)) return Between(8, 41);
+    return Between(120, 140);
+  }
+
+  // A grid of a base colour speckled with others (alpha bytes of every kind,
+  // which the fills must ignore), with a few outlined boxes for enclosed
+  // regions.
+  TGrid Speckled(const std::vector<TColor> &palette) {
+    TGrid grid(Between(1, 70), Between(1, 50), Opaque | RgbOf(OneOf(palette)));
+    const double density = OneOf<double>({0.0, 0.02, 0.1, 0.3, 0.6});
+    for (std::uint32_t &pixel : grid.Pixels) {
+      if (!Chance(density)) continue;
+      pixel = (static_cast<std::uint32_t>(Between(0, 255)) << 24) | RgbOf(OneOf(palette));
+    }
+    const int boxes = Between(0, 4);
+    for (int box = 0; box < boxes; ++box) {
+      const TPoint corners[] = {{Between(-5, grid.Width + 5), Between(-5, grid.Height + 5)},
+                                {Between(-5, grid.Width + 5), Between(-5, grid.Height + 5)}};
+      const TColor color = OneOf(palette);
+      const TPoint path[] = {corners[0],
+                             {corners[1].X, corners[0].Y},
+                             corners[1],
+                             {corners[0].X, corners[1].Y},
+                             corners[0]};
+      for (int side = 0; side < 4; ++side) {
+        ReferenceLine(grid, path[side], path[side + 1], Between(1, 3), color, pmCopy);
+      }
+    }
+    return grid;
+  }
+
+ private:
+  std::mt19937 FRandom;
+};
+
+const std::vector<TColor> Palette = {clBlack, clWhite, clRed, clBlue, 0x00FFFFC0, 0x000000C0};
+const std::vector<TBrushStyle> BrushStyles = {bsSolid,     bsClear,     bsHorizontal, bsVertical,
+                                              bsFDiagonal, bsBDiagonal, bsCross,      bsDiagCross};
+
+// One session: a speckled grid, one canvas on it, and `operations` random
+// lines, flood fills and rectangle fills, each compared at once with the
+// model.
+void RunSession(TRandomUse &random, int session, int operations) {
+  TGrid expected = random.Speckled(Palette);
+  TSurface surface(expected);
+  TCanvas &canvas = surface.Canvas();
+  TPoint penPosition{0, 0};
+  for (int operation = 0; operation < operations; ++operation) {
+    std::ostringstream what;
+    what << "session " << session << ", operation " << operation << " on a " << expected.Width
+         << " x " << expected.Height << " grid: ";
+    const int kind = random.Between(0, 9);
+    if (kind < 5) {
+      const TPoint to{random.Coordinate(expected.Width), random.Coordinate(expected.Height)};
+      if (random.Chance(0.6)) {
+        penPosition = {random.Coordinate(expected.Width), random.Coordinate(expected.Height)};
+        canvas.MoveTo(penPosition.X, penPosition.Y);
+      }
+      const int width = random.PenWidth();
+      const TColor color = random.Colour(Palette);
+      const auto mode = static_cast<TPenMode>(random.Between(pmBlack, pmNotXor));
+      canvas.SetPenWidth(width);
+      canvas.SetPenColor(color);
+      canvas.SetPenMode(mode);
+      canvas.LineTo(to.X, to.Y);
+      ReferenceLine(expected, penPosition, to, width, color, mode);
+      what << "line (" << penPosition.X << ", " << penPosition.Y << ") to (" << to.X << ", " << to.Y
+           << "), width " << width << ", mode " << int(mode) << ", colour 0x" << std::hex << color;
+      penPosition = to;
+    } else if (kind < 9) {
+      const bool seedInside = expected.Width > 0 && random.Chance(0.95);
+      const int x = seedInside ? random.Between(0, expected.Width - 1)
+                               : random.Between(-3, expected.Width + 3);
+      const int y = seedInside ? random.Between(0, expected.Height - 1)
+                               : random.Between(-3, expected.Height + 3);
+      const auto style = random.Chance(0.5) ? fsBorder : fsSurface;
+      // A surface fill mostly starts from the seed's own colour, as the plane
+      // plotter's does.
+      TColor color = random.Colour(Palette);
+      if (style == fsSurface && expected.Contains(x, y) && random.Chance(0.7)) {
+        color = PixelToColor(expected.At(x, y));
+      }
+      const TColor brushColor = random.Colour(Palette);
+      const TBrushStyle brushStyle = random.OneOf(BrushStyles);
+      canvas.SetBrushColor(brushColor);
+      canvas.SetBrushStyle(brushStyle);
+      const TColor brushUsed = canvas.BrushColor();  // a clear brush has turned white
+      canvas.FloodFill(x, y, color, style);
+      ReferenceFill(expected, x, y, color, style, brushUsed, brushStyle);
+      what << (style == fsBorder ? "border" : "surface") << " fill from (" << x << ", " << y
+           << "), colour 0x" << std::hex << color << ", brush 0x" << brushUsed << " style "
+           << std::dec << int(brushStyle);
+    } else {
+      const int left = random.Between(-20, expected.Width + 20);
+      const int top = random.Between(-20, expected.Height + 20);
+      const int right = random.Between(left - 3, expected.Width + 25);
+      const int bottom = random.Between(top - 3, expected.Height + 25);
+      const TColor brushColor = random.Colour(Palette);
+      const TBrushStyle brushStyle = random.OneOf(BrushStyles);
+      canvas.SetBrushColor(brushColor);
+      canvas.SetBrushStyle(brushStyle);
+      const TColor brushUsed = canvas.BrushColor();
+      surface.FillRect(left, top, right, bottom);
+      if (brushStyle != bsClear) {
+        ReferenceRect(expected, left, top, right, bottom, brushUsed, brushStyle);
+      }
+      what << "rectangle (" << left << ", " << top << ") to (" << right << ", " << bottom
+           << "), brush 0x" << std::hex << brushUsed << " style " << std::dec << int(brushStyle);
+    }
+    const std::string difference = FirstDifference(expected, surface.Pixels());
+    ASSERT_TRUE(difference.empty()) << what.str() << "; " << difference;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Sessions = 400;
+#else
+constexpr int Sessions = 5000;
+#endif
+
+TEST(RasterReference, RandomSessionsOfLinesFillsAndRectangles) {
+  TRandomUse random(20261215);
+  for (int session = 0; session < Sessions; ++session) {
+    RunSession(random, session, random.Between(1, 40));
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// More than 255 fills on one canvas: whatever the fill keeps between fills
+// must be reused correctly many times over.
+TEST(RasterReference, OneLongSession) {
+  TRandomUse random(7);
+  RunSession(random, 0, 3000);
+}
+
+}  // namespace
