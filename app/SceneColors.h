@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colors.h"
+#include "platform/paint/Colors.h"
 
 // The colours of every picture: the background that fills the whole surface
 // first, the option's figure, and the body's edges drawn over it.
