@@ -31,7 +31,7 @@ std::int32_t RoundPixel(double value) {
 
 }  // namespace
 
-TMyImage2::TMyImage2(QWidget *owner) : TImage(owner) {
+TMyImage2::TMyImage2(TWinControl *owner) : TImage(owner) {
   // The base constructor has made the owner the parent.
   SetAlign(this, alClient);
   SetOrigin(width() / 2, height() / 2);

@@ -11,7 +11,7 @@
 // the nearest integer, a half to the even neighbour.
 class TMyImage2 : public TImage {
  public:
-  explicit TMyImage2(QWidget *owner);
+  explicit TMyImage2(TWinControl *owner);
 
   void SetPenColor(TColor value);
   void SetPenMode(TPenMode value);

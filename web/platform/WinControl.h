@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class TImage;
+
+// A windowed control of the page, which owns and parents the controls made
+// inside it: here the image panel's client area, of a size the page gives.
+class TWinControl {
+ public:
+  TWinControl(int width, int height);
+  ~TWinControl();
+  TWinControl(const TWinControl &) = delete;
+  TWinControl &operator=(const TWinControl &) = delete;
+
+  int width() const { return FWidth; }
+  int height() const { return FHeight; }
+
+  // Takes the control into the owner's care; the owner frees it.
+  void InsertControl(std::unique_ptr<TImage> control);
+
+ private:
+  int FWidth;
+  int FHeight;
+  std::vector<std::unique_ptr<TImage>> FControls;
+};
