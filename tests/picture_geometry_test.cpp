@@ -76,6 +76,7 @@ struct TModel {
   bool ShrinkDual = true;
   bool TurnDual = true;
   double SquareWeight = RegularCutWeight(4);
+  bool ScaleWithZoom = true;
 
   double CutWeight(int n) const { return n == 4 ? SquareWeight : RegularCutWeight(n); }
 };
@@ -223,7 +224,8 @@ class TExpectedPicture {
         FView(view),
         FCentre(std::lround(surface.width() / 2 * view.Zoom),
                 std::lround(surface.height() / 2 * view.Zoom)),
-        FBodyScale(PixelsPerUnit * view.Zoom * model.FitSize / Circumradius(view.Solid)),
+        FBodyScale(PixelsPerUnit * (model.ScaleWithZoom ? view.Zoom : 1) * model.FitSize /
+                   Circumradius(view.Solid)),
         FBodyCamera(Camera(0, FBodyScale)) {}
 
   // The body's faces, drawn in red when its edges are asked for.
@@ -508,6 +510,18 @@ TEST_P(AlteredModel, IsCaughtOnEveryViewItChanges) {
         << NameOf(view) << ": the altered model passes";
   }
   EXPECT_GT(changed, 0);
+}
+
+// A model that draws a zoomed view at the stored scale about the zoomed
+// centre is caught on every zoomed view.
+TEST_F(PictureGeometry, ModelIgnoringTheZoomIsCaught) {
+  TModel model;
+  model.ScaleWithZoom = false;
+  for (const TView &view : ZoomedViews(false)) {
+    EXPECT_FALSE(MissedCorners(model, view).empty())
+        << NameOf(view) << ": the altered model passes";
+    Window->Image()->SetResolution(1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliberately, AlteredModel, testing::ValuesIn(Alterations),
