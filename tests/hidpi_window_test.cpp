@@ -61,6 +61,13 @@ class HighDensityWindow : public testing::TestWithParam<TState> {
   static inline std::unique_ptr<TFormMain> Window;
 };
 
+class HighDensityShown : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { Window = harness::OpenViewer(); }
+  static void TearDownTestSuite() { Window.reset(); }
+  static inline std::unique_ptr<TFormMain> Window;
+};
+
 TEST_P(HighDensityWindow, BitmapHasTheScreensPixelsAndEqualsRenderAtThatZoom) {
   const double ratio = Ratio();
   TMyImage &surface = *Window->Image();
@@ -95,5 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                            {0, 3, true, true, 60, 100},
                            "--solid 1 --option 3 --body-edges --latitude 60 --longitude 100"}),
     [](const testing::TestParamInfo<TState> &info) { return std::string(info.param.Name); });
+
+// What the control shows on the screen is its bitmap pixel for pixel: sharp,
+// not blocks of a smaller picture.
+TEST_F(HighDensityShown, ScreenPixelsAreTheBitmaps) {
+  TMyImage &surface = *Window->Image();
+  if (surface.PixelRatio() == 1) GTEST_SKIP() << "run at a device pixel ratio of 1";
+  QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  shown.setDevicePixelRatio(1);
+  QImage bitmap = surface.Bitmap().convertToFormat(QImage::Format_RGB32);
+  bitmap.setDevicePixelRatio(1);
+  // The toolkit may round the control's device size the other way by a pixel.
+  const QRect common = shown.rect() & bitmap.rect();
+  EXPECT_GE(common.width(), bitmap.width() - 1);
+  EXPECT_GE(common.height(), bitmap.height() - 1);
+  EXPECT_TRUE(shown.copy(common) == bitmap.copy(common));
+}
 
 }  // namespace
