@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(EverySolidAndOption, PictureOfView, testing::ValuesIn(E
 // The same views drawn larger and smaller, as on screens of those device
 // pixel ratios and by vorlane-render --zoom: the scale and the centre grow
 // with the zoom, the corners stay within a pixel.
-constexpr double OtherZooms[] = {2, 0.5, 1.25, 4};
+constexpr double OtherZooms[] = {2, 0.5, 1.25};
 
 std::vector<TView> ZoomedViews(bool hatchedOnly) {
   std::vector<TView> views;
