@@ -17,10 +17,12 @@ std::unique_ptr<TPageMain> Page;
 
 extern "C" {
 
-// Opens the page's window with a surface of the canvas's size, at the view of
-// the fragment (stored choices for what it lacks).
-EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, const char *fragment) {
-  Page = std::make_unique<TPageMain>(width, height, ReadFragment(fragment));
+// Opens the page's window with a surface of the canvas's size in the page's
+// pixels, on a screen of the device pixel ratio, at the view of the fragment
+// (stored choices for what it lacks).
+EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, double devicePixelRatio,
+                                   const char *fragment) {
+  Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, ReadFragment(fragment));
 }
 
 EMSCRIPTEN_KEEPALIVE void PageChooseFragment(const char *fragment) {

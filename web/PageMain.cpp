@@ -26,8 +26,9 @@ std::optional<int> BarPositionForKey(std::string_view key, int position, int min
 
 }  // namespace
 
-TPageMain::TPageMain(int surfaceWidth, int surfaceHeight, const TControlChoices &choices)
-    : PanelImage(surfaceWidth, surfaceHeight) {
+TPageMain::TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio,
+                     const TControlChoices &choices)
+    : PanelImage(surfaceWidth, surfaceHeight, devicePixelRatio) {
   ComputeRadii();
   FImage = new TMyImage(&PanelImage);  // the panel owns it
   FImage->Clear();

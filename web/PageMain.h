@@ -19,7 +19,10 @@ class TPageMain : public TScene {
  public:
   // Makes the surface at once (the page has laid out its canvas) and draws
   // the view of choices.
-  TPageMain(int surfaceWidth, int surfaceHeight, const TControlChoices &choices);
+  // On a screen of devicePixelRatio the bitmap has the screen's pixels and
+  // the picture is drawn at that zoom, as on the desktop.
+  TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio,
+            const TControlChoices &choices);
 
   const TControlChoices &Controls() const { return FControls; }
 
@@ -42,7 +45,7 @@ class TPageMain : public TScene {
   void ChooseView(const TControlChoices &choices);
 
   // Dragging the picture, with the mouse or a finger; the position is in the
-  // surface's pixels.
+  // surface's pixels (the page's, not the bitmap's).
   void ImageMouseDown(int x, int y);
   void ImageMouseMove(int x, int y);
   void ImageMouseUp(int x, int y);

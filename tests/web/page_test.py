@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -23,17 +24,19 @@ STORED = {"solid": 5, "option": 3, "edges": 0, "paint": 1, "lat": -15, "lon": 75
 # target, 2 ms, is reported, since a shared machine's load is not the page's.
 BAR_STEP_LIMIT_MS = 20
 BAR_STEPS_TIMED = 200
+ADDRESS_TIMEOUT_S = 3
 
 
 def fragment_of(view):
     return "&".join(f"{name}={view[name]}" for name in STORED)
 
 
-def render_rgba(view, folder):
+def render_rgba(view, folder, zoom=1):
     """vorlane-render's picture of the view, as width, height and RGBA bytes."""
     path = os.path.join(folder, "render.png")
     arguments = [RENDER, "--solid", str(view["solid"]), "--option", str(view["option"]),
-                 f"--latitude={view['lat']}", f"--longitude={view['lon']}", "-o", path]
+                 f"--latitude={view['lat']}", f"--longitude={view['lon']}", f"--zoom={zoom}",
+                 "-o", path]
     if view["edges"]:
         arguments.append("--body-edges")
     if not view["paint"]:
@@ -46,11 +49,16 @@ def render_rgba(view, folder):
     return int(size[0]), int(size[1]), rgba
 
 
-class PageTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """The server, the browser at a device pixel ratio and what the tests
+    do on the page."""
+    DEVICE_PIXEL_RATIO = 1
+
     @classmethod
     def setUpClass(cls):
         cls.server = StaticServer(PAGE_DIR)
-        cls.browser = Browser()
+        cls.browser = Browser(
+            [f"--force-device-scale-factor={cls.DEVICE_PIXEL_RATIO}"])
         cls.scratch = tempfile.TemporaryDirectory(prefix="vorlane-page-test-")
         with subprocess.Popen([LAYOUT], stdout=subprocess.PIPE) as process:
             cls.layout = json.load(process.stdout)
@@ -70,10 +78,17 @@ class PageTest(unittest.TestCase):
         pairs = dict(piece.split("=") for piece in fragment.lstrip("#").split("&"))
         return {name: int(pairs[name]) for name in STORED}
 
-    def assert_picture_of(self, view):
+    def await_view_in_address(self, view):
+        """The page writes its address a little after quick changes."""
+        deadline = time.monotonic() + ADDRESS_TIMEOUT_S
+        while self.shown_view() != view and time.monotonic() < deadline:
+            time.sleep(0.02)
         self.assertEqual(self.shown_view(), view)
+
+    def assert_picture_of(self, view):
+        self.await_view_in_address(view)
         width, height, page = self.browser.canvas_rgba()
-        expected = render_rgba(view, self.scratch.name)
+        expected = render_rgba(view, self.scratch.name, zoom=self.DEVICE_PIXEL_RATIO)
         self.assertEqual((width, height), expected[:2])
         if page != expected[2]:
             differing = sum(page[i:i + 4] != expected[2][i:i + 4] for i in range(0, len(page), 4))
@@ -100,6 +115,15 @@ class PageTest(unittest.TestCase):
             self.browser.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
                               windowsVirtualKeyCode=VIRTUAL_KEYS[name])
 
+    def drag(self, start, moves):
+        """Drags the picture from start through the moves, in page pixels."""
+        self.mouse("mousePressed", *start)
+        for move in moves:
+            self.mouse("mouseMoved", *move)
+        self.mouse("mouseReleased", *moves[-1], buttons=0)
+
+
+class PageTest(PageCase):
     def test_views_through_the_address(self):
         for view in (
                 STORED,
@@ -146,14 +170,9 @@ class PageTest(unittest.TestCase):
         # Right 30 pixels and up 45: ten degrees east, the eye fifteen higher;
         # the longitude bar stops at its end.
         x, y = self.centre_of("Image")
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseMoved", x + 15, y - 20)
-        self.mouse("mouseMoved", x + 30, y - 45)
-        self.mouse("mouseReleased", x + 30, y - 45, buttons=0)
+        self.drag((x, y), [(x + 15, y - 20), (x + 30, y - 45)])
         self.assert_picture_of({**view, "lat": -90, "lon": 180})
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseMoved", x - 61, y + 100)
-        self.mouse("mouseReleased", x - 61, y + 100, buttons=0)
+        self.drag((x, y), [(x - 61, y + 100)])
         self.assert_picture_of({**view, "lat": -57, "lon": 160})
 
     def test_option_zero_keeps_the_body_edges_checked(self):
@@ -222,6 +241,31 @@ class PageTest(unittest.TestCase):
         }})()""")
         print(f"one bar step in the page: {milliseconds:.3f} ms (target 2 ms)", file=sys.stderr)
         self.assertLess(milliseconds, BAR_STEP_LIMIT_MS)
+        # After so many quick changes the address still follows the last one.
+        self.key("TrackBarKdo", "ArrowRight")
+        self.assert_picture_of({**STORED, "lon": 76})
+
+
+class HighDensityPageTest(PageCase):
+    """On a screen of device pixel ratio 2 the page draws at zoom 2, as the
+    desktop does: its pictures equal vorlane-render's at --zoom=2, and a drag
+    turns the view by the page's pixels, as at ratio 1."""
+    DEVICE_PIXEL_RATIO = 2
+
+    def test_views_through_the_address(self):
+        for view in (
+                STORED,
+                {"solid": 1, "option": 0, "edges": 1, "paint": 1, "lat": -90, "lon": -180},
+                {"solid": 4, "option": 3, "edges": 1, "paint": 1, "lat": 30, "lon": -135}):
+            with self.subTest(fragment=fragment_of(view)):
+                self.open("#" + fragment_of(view))
+                self.assert_picture_of(view)
+
+    def test_a_drag_turns_the_view_by_the_pages_pixels(self):
+        self.open("#solid=2&option=2")
+        x, y = self.centre_of("Image")
+        self.drag((x, y), [(x + 15, y - 20), (x + 30, y - 45)])
+        self.assert_picture_of({**STORED, "solid": 2, "option": 2, "lat": -30, "lon": 85})
 
 
 VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39,

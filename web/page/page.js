@@ -37,11 +37,29 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
     return '#' + module.UTF8ToString(module._PageFragment());
   }
 
+  // The address follows the view at most every AddressInterval ms, and
+  // always after the last change: the browser takes only so many address
+  // changes in a while, and each costs more than a picture.
+  const AddressInterval = 100;
+  let addressTimer = 0;
+  let addressWritten = -Infinity;
+  function writeAddress() {
+    addressTimer = 0;
+    addressWritten = performance.now();
+    if (location.hash !== fragment()) history.replaceState(null, '', fragment());
+  }
+  function followAddress() {
+    if (addressTimer) return;
+    const wait = addressWritten + AddressInterval - performance.now();
+    if (wait <= 0) writeAddress();
+    else addressTimer = setTimeout(writeAddress, wait);
+  }
+
   // After every event: the picture, the controls and the address follow the view.
   function show() {
     showPicture();
     showControls();
-    if (location.hash !== fragment()) history.replaceState(null, '', fragment());
+    followAddress();
   }
 
   function forward(call) {
@@ -51,8 +69,12 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
     };
   }
 
-  module.ccall('PageOpen', null, ['number', 'number', 'string'],
-               [canvas.width, canvas.height, location.hash]);
+  // The canvas's size in the page is the surface's; its bitmap has the
+  // screen's pixels, each shown as one of the screen's.
+  module.ccall('PageOpen', null, ['number', 'number', 'number', 'string'],
+               [canvas.width, canvas.height, window.devicePixelRatio, location.hash]);
+  canvas.width = module._PictureWidth();
+  canvas.height = module._PictureHeight();
   show();
 
   window.addEventListener('hashchange', () => {
@@ -84,8 +106,7 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
   // Dragging the picture, with the mouse's left button or a finger; the
   // picture keeps the pointer until it is let go.
   function surfacePixel(event) {
-    const scale = canvas.width / canvas.clientWidth;
-    return [Math.floor(event.offsetX * scale), Math.floor(event.offsetY * scale)];
+    return [Math.floor(event.offsetX), Math.floor(event.offsetY)];
   }
   canvas.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;

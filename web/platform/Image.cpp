@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <cmath>
+
 namespace {
 
 // The size of a control that has not been aligned or sized yet.
@@ -9,9 +11,14 @@ constexpr std::uint32_t WhitePixel = ColorToPixel(clWhite);
 constexpr TColor PageWindowText = clBlack;
 constexpr TColor PageButtonFace = 0x00F0F0F0;
 
+int ScaledSide(int side, double ratio) {
+  return static_cast<int>(std::lround(side * ratio));
+}
+
 }  // namespace
 
-TWinControl::TWinControl(int width, int height) : FWidth(width), FHeight(height) {}
+TWinControl::TWinControl(int width, int height, double devicePixelRatio)
+    : FWidth(width), FHeight(height), FDevicePixelRatio(devicePixelRatio) {}
 
 TWinControl::~TWinControl() = default;
 
@@ -27,11 +34,25 @@ TImage::~TImage() = default;
 
 TCanvas &TImage::Canvas() {
   if (!FCanvas) {
-    FBitmap = TBitmap(FWidth, FHeight, WhitePixel);
+    FPixelRatio = FOwner->devicePixelRatioF();
+    MakeBitmap();
     TCanvasHost *const host = this;
     FCanvas = std::make_unique<TCanvas>(FBitmap, host);
   }
   return *FCanvas;
+}
+
+void TImage::SetPixelRatio(double ratio) {
+  if (!(ratio > 0)) return;
+  Canvas();  // the first bitmap, if there is none yet
+  if (ratio == FPixelRatio) return;
+  FPixelRatio = ratio;
+  MakeBitmap();
+}
+
+// The canvas refers to FBitmap itself, which takes the new pixels in place.
+void TImage::MakeBitmap() {
+  FBitmap = TBitmap(ScaledSide(FWidth, FPixelRatio), ScaledSide(FHeight, FPixelRatio), WhitePixel);
 }
 
 void TImage::resize(int width, int height) {
