@@ -53,9 +53,11 @@ constexpr std::int64_t GatheredRadius = 63;
 // small ring, and painted at once. FixedRadius is the pen's radius where it is
 // known when compiling, so that gathering a row is a fixed sequence of steps
 // with no loop to count (the pens of a picture are narrow and few), or 0 for
-// any radius up to GatheredRadius.
+// any radius up to GatheredRadius. Flattened: the walk, the gathering and the
+// painting of a row become one loop, with no call per run or per row.
 template <std::int64_t FixedRadius>
-void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen) {
+[[gnu::flatten]] void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
+                                     const TPenSpan &pen) {
   constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
   static_assert(RingSize > 2 * GatheredRadius && FixedRadius <= GatheredRadius);
   struct TRun {
@@ -129,7 +131,9 @@ void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TCo
   }
 }
 
-void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPenSpan &pen) {
+// Flattened, as a wide line is: no call per run.
+[[gnu::flatten]] void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to,
+                                              const TPenSpan &pen) {
   const TBox box{0, 0, bitmap.Width() - 1, bitmap.Height() - 1};
   WalkLineRuns(from, to, false, box, [&](std::int64_t y, std::int64_t left, std::int64_t right) {
     pen.Paint(bitmap.Row(static_cast<int>(y)) + left, right - left + 1);
