@@ -33,9 +33,14 @@ void TPixelMarks::Mark(int y, int left, int right) {
     return;
   }
   row[first] |= fromLeft;
-  // Or-ed rather than stored: a run rarely spans more than a word or two,
-  // and compilers turn a plain store loop into a call of memset.
-  for (int word = first + 1; word < last; ++word) row[word] |= ~std::uint64_t{0};
+  // A run rarely spans more than a word or two beyond its first: those are
+  // stored one by one, since compilers turn any loop of such stores into a
+  // call of memset, which costs more than the stores.
+  constexpr std::uint64_t AllMarked = ~std::uint64_t{0};
+  int word = first + 1;
+  if (word < last) row[word++] = AllMarked;
+  if (word < last) row[word++] = AllMarked;
+  for (; word < last; ++word) row[word] = AllMarked;
   row[last] |= toRight;
 }
 
