@@ -8,6 +8,7 @@
 #include "platform/paint/Point.h"
 #include "platform/paint/Rect.h"
 #include "platform/paint/StrokeRaster.h"
+#include "platform/paint/ZoomRule.h"
 
 // Draws on a bitmap with a pen and a brush, without antialiasing: every pixel
 // drawn has exactly the pen's or the brush's colour. The canvas does not own
@@ -33,6 +34,11 @@ class TCanvas {
   void SetBrushColor(TColor color);
   TBrushStyle BrushStyle() const { return FBrushStyle; }
   void SetBrushStyle(TBrushStyle style);
+
+  // The spacing and thickness of the brush's hatch lines; the stored scale
+  // paints the brush patterns' 8 x 8 table.
+  THatchScale HatchScale() const { return FHatchScale; }
+  void SetHatchScale(THatchScale scale) { FHatchScale = scale; }
 
   int FontSize() const { return FFontSize; }
   void SetFontSize(int points) { FFontSize = points; }
@@ -60,6 +66,8 @@ class TCanvas {
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 
  private:
+  // Paints columns left..right of row y with the brush's pattern.
+  void PaintBrush(std::uint32_t *row, int y, int left, int right, std::uint32_t brush) const;
   // A plain RGB colour; a system colour is asked of the host.
   TColor Resolve(TColor color) const;
   void Changed();
@@ -71,6 +79,7 @@ class TCanvas {
   int FPenWidth = 1;
   TColor FBrushColor = clWhite;
   TBrushStyle FBrushStyle = bsSolid;
+  THatchScale FHatchScale = StoredHatchScale;
   int FFontSize = 8;
   TPoint FPenPos;
   TStrokeRaster FStroke;  // keeps its row buffers between strokes
