@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "app/Catalogue.h"
-#include "app/VorlaneU.h"
+#include "app/Scene.h"
 #include "drawing/MyImage3.h"
 
 // The circumradius is measured at the solid's first vertex, the inradius at the
 // centroid of its first face.
-void TFormMain::ComputeRadii() {
+void TScene::ComputeRadii() {
   for (int solid = 1; solid <= SolidCount; ++solid) {
     FOuterR[solid] = TMyImage3::Distance(Origin, Vertices[FirstVertex[solid]]);
     const TFace &face = Faces[FirstFace[solid]];

@@ -1,6 +1,6 @@
 #include "app/DragTurn.h"
 
-void TDragTurn::Start(QPoint at, TBarPositions bars) {
+void TDragTurn::Start(TPoint at, TBarPositions bars) {
   FActive = true;
   FStart = at;
   FStartBars = bars;
@@ -8,8 +8,7 @@ void TDragTurn::Start(QPoint at, TBarPositions bars) {
 
 // Pixel rows grow downward and the latitude bar's minimum stands at its top,
 // so both follow the pointer's coordinates with the same sign.
-TBarPositions TDragTurn::Follow(QPoint at) const {
-  const QPoint moved = at - FStart;
-  return {FStartBars.Longitude + moved.x() / PixelsPerDegree,
-          FStartBars.Latitude + moved.y() / PixelsPerDegree};
+TBarPositions TDragTurn::Follow(TPoint at) const {
+  return {FStartBars.Longitude + (at.X - FStart.X) / PixelsPerDegree,
+          FStartBars.Latitude + (at.Y - FStart.Y) / PixelsPerDegree};
 }

@@ -1,7 +1,7 @@
 #include "app/Catalogue.h"
 #include "app/ModeByte.h"
+#include "app/Scene.h"
 #include "app/SceneColors.h"
-#include "app/VorlaneU.h"
 #include "drawing/Angles.h"
 #include "drawing/MyImage.h"
 
@@ -12,7 +12,7 @@ constexpr double FitSize = 3.0;  // plane size of the body's circumradius
 
 }  // namespace
 
-void TFormMain::DrawScene() {
+void TScene::DrawScene() {
   if (!FImage) return;  // before the first tick there is nothing to draw on
   FImage->FillWith(BackgroundColor);
   FImage->ResetMatrix();

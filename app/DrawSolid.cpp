@@ -1,7 +1,7 @@
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
 #include "app/ModeByte.h"
-#include "app/VorlaneU.h"
+#include "app/Scene.h"
 #include "drawing/MyImage.h"
 
 namespace {
@@ -50,7 +50,7 @@ void HatchFace(TMyImage &image, const TFace &face, int n) {
 
 // The hatch follows every mode but the plain outline's, the body-edge bit
 // included: modes 0, 4 and 5 hatch the faces themselves.
-void TFormMain::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
+void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
   const int n = FaceSize[Solid];
   const TFigure figure = FigureOf(Mode);
   const bool hatch = FPaintCommon && Mode != OutlineMode;

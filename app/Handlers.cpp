@@ -1,7 +1,6 @@
 #include "app/ModeByte.h"
 #include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
-#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
 #include "platform/CheckListBox.h"
 #include "platform/Panel.h"
@@ -11,14 +10,12 @@
 
 void TFormMain::FormCreate(QObject *) {
   ComputeRadii();
-  FSolid = RadioGroupN->ItemIndex() + 1;
-  FLatitude = ToRadians(TrackBarIdo->Position());
-  FLongitude = ToRadians(TrackBarKdo->Position());
-  CheckListBoxDraw->SetChecked(PaintCommonItem, true);
+  ChooseSolid(RadioGroupN->ItemIndex());
+  ChooseAngles(TrackBarIdo->Position(), TrackBarKdo->Position());
+  CheckListBoxDraw->SetChecked(PaintCommonItem, PaintCommonChecked);
   // What the controls show as stored: the truncated figure, no body edges,
   // common faces painted.
-  FMode = OptionItemIndex;
-  FPaintCommon = true;
+  ChooseFigure(OptionItemIndex, BodyEdgesChecked, PaintCommonChecked);
 }
 
 // The surface is made on the first tick, once the shown window has laid out
@@ -37,24 +34,23 @@ void TFormMain::TimerCreateTimer(QObject *) {
 }
 
 void TFormMain::RadioGroupNClick(QObject *) {
-  FSolid = RadioGroupN->ItemIndex() + 1;
+  ChooseSolid(RadioGroupN->ItemIndex());
   DrawScene();
 }
 
 // Serves both bars: whichever moved, both angles are read again.
 void TFormMain::TrackBarIdoChange(QObject *) {
-  FLatitude = ToRadians(TrackBarIdo->Position());
-  FLongitude = ToRadians(TrackBarKdo->Position());
+  ChooseAngles(TrackBarIdo->Position(), TrackBarKdo->Position());
   DrawScene();
 }
 
 // Serves the option group and the check list box. The body alone is always
 // drawn with its edges, so that option checks the first item again.
 void TFormMain::CheckListBoxDrawClick(QObject *) {
-  FMode = RadioGroupOption->ItemIndex();
-  if (FMode == fgBody) CheckListBoxDraw->SetChecked(BodyEdgesItem, true);
-  if (CheckListBoxDraw->Checked(BodyEdgesItem)) FMode = FMode + BodyEdgesBit;
-  FPaintCommon = CheckListBoxDraw->Checked(PaintCommonItem);
+  const bool bodyEdges =
+      ChooseFigure(RadioGroupOption->ItemIndex(), CheckListBoxDraw->Checked(BodyEdgesItem),
+                   CheckListBoxDraw->Checked(PaintCommonItem));
+  CheckListBoxDraw->SetChecked(BodyEdgesItem, bodyEdges);
   DrawScene();
 }
 

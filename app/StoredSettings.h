@@ -3,18 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "app/ModeByte.h"
-
-// The controls' stored choices, and the bars' ranges and positions in whole
-// degrees; vorlane-render offers the same values.
-inline constexpr int SolidItemIndex = 4;  // the icosahedron
-inline constexpr int OptionItemIndex = fgTruncated;
-inline constexpr int LongitudeMin = -180;
-inline constexpr int LongitudeMax = 180;
-inline constexpr int LongitudePosition = 75;
-inline constexpr int LatitudeMin = -90;
-inline constexpr int LatitudeMax = 90;
-inline constexpr int LatitudePosition = -15;
+#include "app/StoredChoices.h"
 
 // The window's stored client area and the bounds of the panels around the
 // drawing surface and of the bars in them, in pixels at 96 pixels per inch.

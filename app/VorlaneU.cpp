@@ -29,7 +29,6 @@ constexpr int LatitudeFontHeight = 12;
 constexpr int CreateTimerInterval = 1;  // milliseconds: tick as soon as the loop runs
 
 constexpr int TickFrequency = 15;
-constexpr int BarPageSize = 3;
 
 // Gives a control its stored bounds, then its alignment, which lays out its
 // parent's aligned children again at once.

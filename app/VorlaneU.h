@@ -5,6 +5,7 @@
 #include "app/Catalogue.h"
 #include "app/DragTurn.h"
 #include "app/ModeByte.h"
+#include "app/Scene.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/IndexedArray.h"
@@ -20,17 +21,14 @@ class TRadioGroup;
 class TTimer;
 class TTrackBar;
 
-// The selected solid, numbered as in the catalogue.
-using TSolidNumber = TSubrange<1, SolidCount>;
-using TRadii = TIndexedArray<double, 1, SolidCount>;
-
 // The items of the check list box CheckListBoxDraw.
 inline constexpr int BodyEdgesItem = 0;    // "本体の辺も描く"
 inline constexpr int PaintCommonItem = 1;  // "本体と共通の面を塗る"
 
-// The main window: every control, the view state, and the handlers that keep
-// the state in step with the controls and redraw the picture.
-class TFormMain : public TForm {
+// The main window: every control, the view state (its scene's), and the
+// handlers that keep the state in step with the controls and redraw the
+// picture.
+class TFormMain : public TForm, public TScene {
   Q_OBJECT
 
  public:
@@ -69,23 +67,8 @@ class TFormMain : public TForm {
   void ImageMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                     int Y);
 
-  // Fills FOuterR and FInnerR from the catalogue; needs no surface.
-  void ComputeRadii();
-  // Draws one solid, or the figure that Mode's bits 0 and 1 select, face by face.
-  void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color);
-  // Redraws the whole picture from the view state; nothing while no surface exists.
-  void DrawScene();
-
-  // The drawing surface itself, null until the first tick; then the view
-  // state, read-only.
-  TMyImage *Image() const { return FImage; }
-  int Solid() const { return FSolid; }
-  double OuterR(int solid) const { return FOuterR[solid]; }
-  double InnerR(int solid) const { return FInnerR[solid]; }
-  double Latitude() const { return FLatitude; }
-  double Longitude() const { return FLongitude; }
-  int Mode() const { return FMode; }
-  bool PaintCommon() const { return FPaintCommon; }
+  // ComputeRadii, DrawSolid and DrawScene, the drawing surface FImage (made
+  // on the first tick) and the view state are the scene's.
 
  private:
   void CreateComponents();
@@ -97,14 +80,6 @@ class TFormMain : public TForm {
             [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
   }
 
-  TMyImage *FImage = nullptr;
-  TSolidNumber FSolid;
-  TRadii FOuterR = {};
-  TRadii FInnerR = {};
-  double FLatitude = 0;
-  double FLongitude = 0;
-  TModeByte FMode;
-  bool FPaintCommon = false;
   TDragTurn FDragTurn;  // a drag on the picture in progress
 };
 

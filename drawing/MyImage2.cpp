@@ -32,7 +32,7 @@ std::int32_t RoundPixel(double value) {
 
 }  // namespace
 
-TMyImage2::TMyImage2(QWidget *owner) : TImage(owner) {
+TMyImage2::TMyImage2(TWinControl *owner) : TImage(owner) {
   // The base constructor has made the owner the parent.
   SetAlign(this, alClient);
   SetScale(InitialScale);

@@ -17,7 +17,7 @@
 // high-density screen it draws the stored picture with the screen's pixels.
 class TMyImage2 : public TImage {
  public:
-  explicit TMyImage2(QWidget *owner);
+  explicit TMyImage2(TWinControl *owner);
 
   void SetPenColor(TColor value);
   void SetPenMode(TPenMode value);

@@ -10,7 +10,7 @@
 // model points and the facing test.
 class TMyImage3 : public TMyImage2 {
  public:
-  explicit TMyImage3(QWidget *owner);
+  explicit TMyImage3(TWinControl *owner);
 
   void InitView();
   void SetDirection(double X, double Y, double Z);

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "app/StoredSettings.h"
+#include "app/ControlChoices.h"
 
 class TFormMain;
 
 namespace harness {
 
-// A view as the window's controls express it: items counted from 0, bar
-// positions in whole degrees. By default the view of the first picture.
-struct TViewChoice {
-  int SolidItem = SolidItemIndex;
-  int OptionItem = OptionItemIndex;
-  bool BodyEdges = false;
-  bool PaintCommon = true;
-  int Latitude = LatitudePosition;
-  int Longitude = LongitudePosition;
-};
+// A view as the window's controls express it.
+using TViewChoice = TControlChoices;
 
 // Sets every control to the choice and runs the handlers that read them, as
 // the user's clicks would; each handler reads its controls afresh and redraws

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/WinControl.h"
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/Canvas.h"
 #include "platform/paint/CanvasHost.h"

@@ -68,7 +68,7 @@ class MouseTurnTest : public testing::Test {
 
 TEST(DragTurn, FollowsThePointerFromThePressAboutOneDegreePerThreePixels) {
   struct TCase {
-    QPoint At;
+    TPoint At;
     TBarPositions Expected;
   };
   TDragTurn drag;
@@ -78,8 +78,8 @@ TEST(DragTurn, FollowsThePointerFromThePressAboutOneDegreePerThreePixels) {
         TCase{{130, 100}, {85, -15}}, TCase{{70, 100}, {65, -15}}, TCase{{100, 40}, {75, -35}},
         TCase{{100, 160}, {75, 5}}, TCase{{-500, -900}, {-125, -348}}}) {
     const TBarPositions bars = drag.Follow(step.At);
-    EXPECT_EQ(bars.Longitude, step.Expected.Longitude) << step.At.x() << "," << step.At.y();
-    EXPECT_EQ(bars.Latitude, step.Expected.Latitude) << step.At.x() << "," << step.At.y();
+    EXPECT_EQ(bars.Longitude, step.Expected.Longitude) << step.At.X << "," << step.At.Y;
+    EXPECT_EQ(bars.Latitude, step.Expected.Latitude) << step.At.X << "," << step.At.Y;
   }
   EXPECT_TRUE(drag.Active());
   drag.Finish();

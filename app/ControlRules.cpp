@@ -1,0 +1,20 @@
+#include "app/ModeByte.h"
+#include "app/Scene.h"
+#include "drawing/Angles.h"
+
+void TScene::ChooseSolid(int solidItem) {
+  FSolid = solidItem + 1;
+}
+
+void TScene::ChooseAngles(int latitudePosition, int longitudePosition) {
+  FLatitude = ToRadians(latitudePosition);
+  FLongitude = ToRadians(longitudePosition);
+}
+
+bool TScene::ChooseFigure(int optionItem, bool bodyEdges, bool paintCommon) {
+  FMode = optionItem;
+  if (FMode == fgBody) bodyEdges = true;
+  if (bodyEdges) FMode = FMode + BodyEdgesBit;
+  FPaintCommon = paintCommon;
+  return bodyEdges;
+}

@@ -1,0 +1,275 @@
+#!/usr/bin/python3
+"""The viewer's web page in headless Chromium, served on 127.0.0.1: its
+pictures equal vorlane-render's pixel for pixel for views reached through the
+address and through clicks, keys and a drag on its controls; its texts and
+its controls' places are the window's; a bad address falls back to the
+stored view; one bar step is timed in the page.
+
+usage: page_test.py PAGE_DIR VORLANE_RENDER VORLANE_WINDOW_LAYOUT"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser, StaticServer  # noqa: E402
+
+PAGE_DIR, RENDER, LAYOUT = sys.argv[1:4]
+STORED = {"solid": 5, "option": 3, "edges": 0, "paint": 1, "lat": -15, "lon": 75}
+# A bar step in the page may take this long before the test fails; the
+# target, 2 ms, is reported, since a shared machine's load is not the page's.
+BAR_STEP_LIMIT_MS = 20
+BAR_STEPS_TIMED = 200
+ADDRESS_TIMEOUT_S = 3
+
+
+def fragment_of(view):
+    return "&".join(f"{name}={view[name]}" for name in STORED)
+
+
+def render_rgba(view, folder, zoom=1):
+    """vorlane-render's picture of the view, as width, height and RGBA bytes."""
+    path = os.path.join(folder, "render.png")
+    arguments = [RENDER, "--solid", str(view["solid"]), "--option", str(view["option"]),
+                 f"--latitude={view['lat']}", f"--longitude={view['lon']}", f"--zoom={zoom}",
+                 "-o", path]
+    if view["edges"]:
+        arguments.append("--body-edges")
+    if not view["paint"]:
+        arguments.append("--no-paint-common")
+    subprocess.run(arguments, check=True)
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    rgba = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                          capture_output=True).stdout
+    return int(size[0]), int(size[1]), rgba
+
+
+class PageCase(unittest.TestCase):
+    """The server, the browser at a device pixel ratio and what the tests
+    do on the page."""
+    DEVICE_PIXEL_RATIO = 1
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = StaticServer(PAGE_DIR)
+        cls.browser = Browser(
+            [f"--force-device-scale-factor={cls.DEVICE_PIXEL_RATIO}"])
+        cls.scratch = tempfile.TemporaryDirectory(prefix="vorlane-page-test-")
+        with subprocess.Popen([LAYOUT], stdout=subprocess.PIPE) as process:
+            cls.layout = json.load(process.stdout)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.stop()
+        cls.scratch.cleanup()
+
+    def open(self, fragment=""):
+        self.browser.open(f"{self.server.origin}/index.html{fragment}")
+
+    def shown_view(self):
+        """The view the page's address states now."""
+        fragment = self.browser.evaluate("location.hash")
+        pairs = dict(piece.split("=") for piece in fragment.lstrip("#").split("&"))
+        return {name: int(pairs[name]) for name in STORED}
+
+    def await_view_in_address(self, view):
+        """The page writes its address a little after quick changes."""
+        deadline = time.monotonic() + ADDRESS_TIMEOUT_S
+        while self.shown_view() != view and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertEqual(self.shown_view(), view)
+
+    def assert_picture_of(self, view):
+        self.await_view_in_address(view)
+        width, height, page = self.browser.canvas_rgba()
+        expected = render_rgba(view, self.scratch.name, zoom=self.DEVICE_PIXEL_RATIO)
+        self.assertEqual((width, height), expected[:2])
+        if page != expected[2]:
+            differing = sum(page[i:i + 4] != expected[2][i:i + 4] for i in range(0, len(page), 4))
+            self.fail(f"{differing} pixels differ from vorlane-render's for {fragment_of(view)}")
+
+    def centre_of(self, element_id):
+        box = self.browser.evaluate(
+            f"(() => {{ const r = document.getElementById('{element_id}')"
+            ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        return box
+
+    def mouse(self, kind, x, y, buttons=1):
+        self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                          buttons=buttons, clickCount=1)
+
+    def click(self, element_id):
+        x, y = self.centre_of(element_id)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y, buttons=0)
+
+    def key(self, element_id, name):
+        self.browser.evaluate(f"document.getElementById('{element_id}').focus()")
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                              windowsVirtualKeyCode=VIRTUAL_KEYS[name])
+
+    def drag(self, start, moves):
+        """Drags the picture from start through the moves, in page pixels."""
+        self.mouse("mousePressed", *start)
+        for move in moves:
+            self.mouse("mouseMoved", *move)
+        self.mouse("mouseReleased", *moves[-1], buttons=0)
+
+
+class PageTest(PageCase):
+    def test_views_through_the_address(self):
+        for view in (
+                STORED,
+                {"solid": 1, "option": 0, "edges": 1, "paint": 1, "lat": -90, "lon": -180},
+                {"solid": 2, "option": 1, "edges": 1, "paint": 0, "lat": 90, "lon": 180},
+                {"solid": 3, "option": 2, "edges": 0, "paint": 1, "lat": -25, "lon": 40},
+                {"solid": 4, "option": 3, "edges": 1, "paint": 1, "lat": 30, "lon": -135},
+                {"solid": 5, "option": 2, "edges": 1, "paint": 0, "lat": -60, "lon": 10},
+                {"solid": 4, "option": 1, "edges": 0, "paint": 1, "lat": 0, "lon": 0}):
+            with self.subTest(fragment=fragment_of(view)):
+                self.open("#" + fragment_of(view))
+                self.assert_picture_of(view)
+
+    def test_a_new_address_in_an_open_page_shows_its_view(self):
+        self.open()
+        self.browser.evaluate("location.hash = '#solid=2&option=2'; "
+                              "new Promise((done) => setTimeout(done, 100))")
+        self.assert_picture_of({**STORED, "solid": 2, "option": 2})
+
+    def test_bad_or_partial_addresses_fall_back_to_the_stored_choices(self):
+        for fragment, view in (
+                ("#solid=9&option=x&edges=2&lat=1000&lon=-5&junk&=3&paint",
+                 {**STORED, "lon": -5}),
+                ("#garbage", STORED),
+                ("#solid=1.5&option=-0&lat=+10&lon=75abc&paint=0",
+                 {**STORED, "option": 0, "edges": 1, "paint": 0}),
+                ("#option=0&edges=0", {**STORED, "option": 0, "edges": 1})):
+            with self.subTest(fragment=fragment):
+                self.open(fragment)
+                self.assert_picture_of(view)
+
+    def test_clicks_keys_and_a_drag_on_the_controls(self):
+        self.open()
+        self.click("RadioGroupN0")
+        self.click("RadioGroupOption1")
+        self.click("CheckListBoxDraw0")
+        self.assert_picture_of({**STORED, "solid": 1, "option": 1, "edges": 1})
+        for name in ("End", "PageUp", "ArrowLeft"):
+            self.key("TrackBarKdo", name)
+        for name in ("Home", "PageDown", "ArrowDown"):
+            self.key("TrackBarIdo", name)
+        view = {**STORED, "solid": 1, "option": 1, "edges": 1, "lat": -86, "lon": 176}
+        self.assert_picture_of(view)
+        # Right 30 pixels and up 45: ten degrees east, the eye fifteen higher;
+        # the longitude bar stops at its end.
+        x, y = self.centre_of("Image")
+        self.drag((x, y), [(x + 15, y - 20), (x + 30, y - 45)])
+        self.assert_picture_of({**view, "lat": -90, "lon": 180})
+        self.drag((x, y), [(x - 61, y + 100)])
+        self.assert_picture_of({**view, "lat": -57, "lon": 160})
+
+    def test_option_zero_keeps_the_body_edges_checked(self):
+        self.open("#edges=0")
+        self.click("RadioGroupOption0")
+        self.assertTrue(self.browser.evaluate(
+            "document.querySelector('#CheckListBoxDraw0 input').checked"))
+        self.click("CheckListBoxDraw0")
+        self.assertTrue(self.browser.evaluate(
+            "document.querySelector('#CheckListBoxDraw0 input').checked"))
+        self.click("CheckListBoxDraw1")
+        self.assert_picture_of({**STORED, "option": 0, "edges": 1, "paint": 0})
+
+    def test_the_close_button_returns_to_the_stored_view(self):
+        self.open("#solid=1&option=0&lat=40&lon=-100&paint=0")
+        self.click("ButtonClose")
+        self.assert_picture_of(STORED)
+
+    def test_texts_and_places_are_the_windows(self):
+        self.open()
+        # A control's own text: a group's or a panel's caption, a label's,
+        # an item's or a button's text; none for what holds other controls.
+        self.browser.evaluate("""window.OwnText = (e) => {
+            const caption = e.querySelector(':scope > .caption, :scope > .panelcaption');
+            if (caption) return caption.textContent;
+            return e.matches('label, button, .label') ? e.textContent : ''; }""")
+        self.assertEqual(self.browser.evaluate("document.title"), self.layout["FormMain"]["text"])
+        for name, control in self.layout.items():
+            if name == "FormMain":
+                continue
+            with self.subTest(control=name):
+                box = self.browser.evaluate(
+                    f"(() => {{ const e = document.getElementById('{name}');"
+                    " const f = document.getElementById('FormMain').getBoundingClientRect();"
+                    " const r = e.getBoundingClientRect();"
+                    " return {x: r.x - f.x, y: r.y - f.y, width: r.width, height: r.height,"
+                    " text: OwnText(e)}; })()")
+                self.assertEqual(box["text"], control["text"])
+                self.assertEqual([box["x"], box["y"], box["width"], box["height"]],
+                                 [control["x"], control["y"], control["width"],
+                                  control["height"]])
+
+    def test_the_tab_order_is_the_windows(self):
+        self.open()
+        expected = ["ButtonClose", "RadioGroupN4", "RadioGroupOption3", "CheckListBoxDraw0",
+                    "CheckListBoxDraw1", "TrackBarKdo", "TrackBarIdo"]
+        visited = []
+        for _ in expected:
+            for kind in ("rawKeyDown", "keyUp"):
+                self.browser.call("Input.dispatchKeyEvent", type=kind, key="Tab", code="Tab",
+                                  windowsVirtualKeyCode=9)
+            visited.append(self.browser.evaluate(
+                "document.activeElement.closest('[id]')?.id ?? null"))
+        self.assertEqual(visited, expected)
+
+    def test_one_bar_step_is_quick(self):
+        self.open()
+        milliseconds = self.browser.evaluate(f"""(() => {{
+            const bar = document.getElementById('TrackBarKdo');
+            bar.focus();
+            const start = performance.now();
+            for (let i = 0; i < {BAR_STEPS_TIMED}; ++i)
+              bar.dispatchEvent(new KeyboardEvent('keydown',
+                  {{key: i % 2 ? 'ArrowLeft' : 'ArrowRight', bubbles: true}}));
+            return (performance.now() - start) / {BAR_STEPS_TIMED};
+        }})()""")
+        print(f"one bar step in the page: {milliseconds:.3f} ms (target 2 ms)", file=sys.stderr)
+        self.assertLess(milliseconds, BAR_STEP_LIMIT_MS)
+        # After so many quick changes the address still follows the last one.
+        self.key("TrackBarKdo", "ArrowRight")
+        self.assert_picture_of({**STORED, "lon": 76})
+
+
+class HighDensityPageTest(PageCase):
+    """On a screen of device pixel ratio 2 the page draws at zoom 2, as the
+    desktop does: its pictures equal vorlane-render's at --zoom=2, and a drag
+    turns the view by the page's pixels, as at ratio 1."""
+    DEVICE_PIXEL_RATIO = 2
+
+    def test_views_through_the_address(self):
+        for view in (
+                STORED,
+                {"solid": 1, "option": 0, "edges": 1, "paint": 1, "lat": -90, "lon": -180},
+                {"solid": 4, "option": 3, "edges": 1, "paint": 1, "lat": 30, "lon": -135}):
+            with self.subTest(fragment=fragment_of(view)):
+                self.open("#" + fragment_of(view))
+                self.assert_picture_of(view)
+
+    def test_a_drag_turns_the_view_by_the_pages_pixels(self):
+        self.open("#solid=2&option=2")
+        x, y = self.centre_of("Image")
+        self.drag((x, y), [(x + 15, y - 20), (x + 30, y - 45)])
+        self.assert_picture_of({**STORED, "solid": 2, "option": 2, "lat": -30, "lon": 85})
+
+
+VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39,
+                "ArrowDown": 40, "PageUp": 33, "PageDown": 34}
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,115 @@
+// The functions the page's script calls: one per event of the page's
+// elements, the controls' values to show, and the picture. The script keeps
+// no state of the view; it reads it all back from here after each call.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "web/PageMain.h"
+#include "web/ViewFragment.h"
+
+namespace {
+
+std::unique_ptr<TPageMain> Page;
+
+}  // namespace
+
+extern "C" {
+
+// Opens the page's window with a surface of the canvas's size in the page's
+// pixels, on a screen of the device pixel ratio, at the view of the fragment
+// (stored choices for what it lacks).
+EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, double devicePixelRatio,
+                                   const char *fragment) {
+  Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, ReadFragment(fragment));
+}
+
+EMSCRIPTEN_KEEPALIVE void PageChooseFragment(const char *fragment) {
+  Page->ChooseView(ReadFragment(fragment));
+}
+
+// The fragment of the view shown now; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *PageFragment() {
+  static std::string fragment;
+  fragment = WriteFragment(Page->Controls());
+  return fragment.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void RadioGroupNClick(int item) {
+  Page->RadioGroupNClick(item);
+}
+
+EMSCRIPTEN_KEEPALIVE void RadioGroupOptionClick(int item) {
+  Page->RadioGroupOptionClick(item);
+}
+
+EMSCRIPTEN_KEEPALIVE void CheckListBoxDrawClick(int item, int checked) {
+  Page->CheckListBoxDrawClick(item, checked != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void TrackBarIdoChange(int position) {
+  Page->TrackBarIdoChange(position);
+}
+
+EMSCRIPTEN_KEEPALIVE void TrackBarKdoChange(int position) {
+  Page->TrackBarKdoChange(position);
+}
+
+// 1 when the bar took the key (the page then leaves it alone), 0 otherwise.
+EMSCRIPTEN_KEEPALIVE int TrackBarIdoKeyDown(const char *key) {
+  return Page->TrackBarIdoKeyDown(key) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int TrackBarKdoKeyDown(const char *key) {
+  return Page->TrackBarKdoKeyDown(key) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ButtonCloseClick() {
+  Page->ButtonCloseClick();
+}
+
+EMSCRIPTEN_KEEPALIVE void ImageMouseDown(int x, int y) {
+  Page->ImageMouseDown(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void ImageMouseMove(int x, int y) {
+  Page->ImageMouseMove(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void ImageMouseUp(int x, int y) {
+  Page->ImageMouseUp(x, y);
+}
+
+// The controls' values: items from 0, checks 0 or 1, bar positions in degrees.
+EMSCRIPTEN_KEEPALIVE int ShownSolidItem() {
+  return Page->Controls().SolidItem;
+}
+EMSCRIPTEN_KEEPALIVE int ShownOptionItem() {
+  return Page->Controls().OptionItem;
+}
+EMSCRIPTEN_KEEPALIVE int ShownBodyEdges() {
+  return Page->Controls().BodyEdges ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int ShownPaintCommon() {
+  return Page->Controls().PaintCommon ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int ShownLatitude() {
+  return Page->Controls().Latitude;
+}
+EMSCRIPTEN_KEEPALIVE int ShownLongitude() {
+  return Page->Controls().Longitude;
+}
+
+// The picture: width x height pixels of 4 bytes, red, green, blue, alpha.
+EMSCRIPTEN_KEEPALIVE const unsigned char *PicturePixels() {
+  return Page->Pixels();
+}
+EMSCRIPTEN_KEEPALIVE int PictureWidth() {
+  return Page->PictureWidth();
+}
+EMSCRIPTEN_KEEPALIVE int PictureHeight() {
+  return Page->PictureHeight();
+}
+
+}  // extern "C"
