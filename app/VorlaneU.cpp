@@ -4,6 +4,7 @@
 #include <QRect>
 #include <initializer_list>
 
+#include "app/PictureMenu.h"
 #include "app/StoredSettings.h"
 #include "platform/Align.h"
 #include "platform/Application.h"
@@ -64,6 +65,7 @@ TFormMain::TFormMain() {
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
   CreateComponents();
+  FPictureMenu = new TPictureMenu(*this);
   BindEvents();
   FormCreate(this);
 }

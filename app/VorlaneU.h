@@ -10,12 +10,14 @@
 #include "platform/IndexedArray.h"
 #include "platform/Subrange.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/PictureRecording.h"
 
 class TButton;
 class TCheckListBox;
 class TLabel;
 class TMyImage;
 class TPanel;
+class TPictureMenu;
 class TRadioGroup;
 class TTimer;
 class TTrackBar;
@@ -75,10 +77,15 @@ class TFormMain : public TForm {
   void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color);
   // Redraws the whole picture from the view state; nothing while no surface exists.
   void DrawScene();
+  // The picture of the view state step by step, drawn by the very DrawScene
+  // that draws the bitmap; empty while no surface exists.
+  TPictureRecording RecordScene();
 
   // The drawing surface itself, null until the first tick; then the view
   // state, read-only.
   TMyImage *Image() const { return FImage; }
+  // The picture's menu: copy, save and print.
+  TPictureMenu *PictureMenu() const { return FPictureMenu; }
   int Solid() const { return FSolid; }
   double OuterR(int solid) const { return FOuterR[solid]; }
   double InnerR(int solid) const { return FInnerR[solid]; }
@@ -98,6 +105,7 @@ class TFormMain : public TForm {
   }
 
   TMyImage *FImage = nullptr;
+  TPictureMenu *FPictureMenu = nullptr;
   TSolidNumber FSolid;
   TRadii FOuterR = {};
   TRadii FInnerR = {};

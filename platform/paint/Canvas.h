@@ -3,6 +3,7 @@
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/CanvasHost.h"
+#include "platform/paint/CanvasRecorder.h"
 #include "platform/paint/Colors.h"
 #include "platform/paint/FloodFill.h"
 #include "platform/paint/Point.h"
@@ -33,6 +34,11 @@ class TCanvas {
   void SetBrushColor(TColor color);
   TBrushStyle BrushStyle() const { return FBrushStyle; }
   void SetBrushStyle(TBrushStyle style);
+
+  // Tells recorder of every operation from now on; null stops the telling.
+  // The canvas does not own it.
+  void SetRecorder(TCanvasRecorder *recorder) { FRecorder = recorder; }
+  TCanvasRecorder *Recorder() const { return FRecorder; }
 
   int FontSize() const { return FFontSize; }
   void SetFontSize(int points) { FFontSize = points; }
@@ -66,6 +72,7 @@ class TCanvas {
 
   TBitmap &FBitmap;
   TCanvasHost *FHost;
+  TCanvasRecorder *FRecorder = nullptr;
   TColor FPenColor = clBlack;
   TPenMode FPenMode = pmCopy;
   int FPenWidth = 1;
