@@ -46,6 +46,7 @@ int main(int argc, char **argv) {
   RegisterFillWithBenchmark();
   RegisterDrawSceneBenchmarks();
   RegisterBarStepBenchmark();
+  RegisterZoomedBenchmarks();
   TTargetReporter reporter(std::move(display.Reporter), display.IsText);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -6,12 +6,23 @@ void RegisterRawFillBenchmark();
 void RegisterFillWithBenchmark();
 void RegisterDrawSceneBenchmarks();
 void RegisterBarStepBenchmark();
+// RawFill and the costliest pictures again on the surface of a 4x screen.
+void RegisterZoomedBenchmarks();
+
+// RawFill's loop, on the surface as it is.
+namespace benchmark {
+class State;
+}
+void RawFillOfSurface(benchmark::State &state);
 
 // Names by which the targets find the figures.
 inline constexpr char RawFillName[] = "RawFill";
 inline constexpr char FillWithName[] = "FillWith";
 inline constexpr char DrawScenePrefix[] = "DrawScene/";
 inline constexpr char BarStepName[] = "BarStep";
+inline constexpr char ZoomedRawFillName[] = "Zoom4/RawFill";
+inline constexpr char ZoomedDrawScenePrefix[] = "Zoom4/DrawScene/";
+inline constexpr double ZoomedRatio = 4;
 
 // Every figure that stands for a benchmark with repetitions is the median of
 // this many runs.

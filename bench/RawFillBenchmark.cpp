@@ -11,10 +11,16 @@ namespace {
 
 constexpr int FillByte = 0xC0;
 
+void RawFill(benchmark::State &state) {
+  RawFillOfSurface(state);
+}
+
+}  // namespace
+
 // The memory floor: the C library's own fill of the surface's bitmap, byte
 // for byte, with no canvas, brush or pixel format in between. Every other
 // figure is judged as a multiple of it.
-void RawFill(benchmark::State &state) {
+void RawFillOfSurface(benchmark::State &state) {
   TBitmap &bitmap = FormMain->Image()->Canvas().Bitmap();
   std::uint32_t *const pixels = bitmap.Row(0);
   const std::size_t bytes =
@@ -26,8 +32,6 @@ void RawFill(benchmark::State &state) {
   state.SetLabel(std::to_string(bitmap.Width()) + " x " + std::to_string(bitmap.Height()));
   FormMain->DrawScene();  // the surface shows a picture again
 }
-
-}  // namespace
 
 void RegisterRawFillBenchmark() {
   benchmark::RegisterBenchmark(RawFillName, RawFill)

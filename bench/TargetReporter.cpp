@@ -119,7 +119,8 @@ void TTargetReporter::Finalize() {
   }
   const TSceneSummary scenes = SummariseScenes(FSeconds);
   PrintRatios(out, raw, scenes);
-  FTargetsMet = JudgeTargets(out, raw, scenes);
+  const bool storedMet = JudgeTargets(out, raw, scenes);
+  FTargetsMet = JudgeZoomedTarget(out) && storedMet;
 }
 
 void TTargetReporter::PrintRatios(std::ostream &out, double raw,
@@ -163,4 +164,27 @@ bool TTargetReporter::JudgeTargets(std::ostream &out, double raw,
         step * MillisecondsPerSecond, step / raw, MaxBarStepSeconds * MillisecondsPerSecond,
         Verdict(stepMet));
   return fillMet && sceneMet && stepMet;
+}
+
+bool TTargetReporter::JudgeZoomedTarget(std::ostream &out) const {
+  const double raw = Figure(ZoomedRawFillName);
+  double worst = 0;
+  std::string worstName;
+  for (const auto &[name, seconds] : FSeconds) {
+    if (name.starts_with(ZoomedDrawScenePrefix) && seconds > worst) {
+      worst = seconds;
+      worstName = name;
+    }
+  }
+  if (raw <= 0 || worst <= 0) {
+    out << "  zoom 4: not judged; " << ZoomedRawFillName << " and " << ZoomedDrawScenePrefix
+        << "* must both run.\n";
+    return false;
+  }
+  const double ratio = worst / raw;
+  const bool met = ratio <= MaxSceneToRawFill;
+  Print(out, "  zoom 4, worst %s: %.1f us = %.2f x its RawFill (%.1f us); at most %.0f x: %s",
+        worstName.c_str(), worst * MicrosecondsPerSecond, ratio, raw * MicrosecondsPerSecond,
+        MaxSceneToRawFill, Verdict(met));
+  return met;
 }

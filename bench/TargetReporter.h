@@ -24,7 +24,9 @@ struct TSceneSummary {
 // figures prints the drawing path's costs as multiples of RawFill (the memory
 // floor) and judges the targets on the CPU times of the same run:
 // FillWith at most MaxFillToRawFill raw fills, the worst DrawScene at most
-// MaxSceneToRawFill, and the median BarStep at most MaxBarStepSeconds. The
+// MaxSceneToRawFill, and the median BarStep at most MaxBarStepSeconds; on the
+// surface of a 4x screen the worst picture at most MaxSceneToRawFill of that
+// surface's own RawFill. The
 // summary goes where the figures go when they are the console's text, else to
 // the error stream, so that JSON or CSV output stays well-formed.
 class TTargetReporter : public benchmark::BenchmarkReporter {
@@ -47,6 +49,7 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   double Figure(const std::string &name) const;
   void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
+  bool JudgeZoomedTarget(std::ostream &out) const;
 
   // CPU seconds per iteration of each benchmark, by name.
   std::map<std::string, double> FSeconds;

@@ -6,6 +6,7 @@
 
 #include "platform/Align.h"
 #include "platform/Exceptions.h"
+#include "platform/paint/ZoomRule.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ std::int32_t RoundPixel(double value) {
 TMyImage2::TMyImage2(QWidget *owner) : TImage(owner) {
   // The base constructor has made the owner the parent.
   SetAlign(this, alClient);
-  SetOrigin(width() / 2, height() / 2);
   SetScale(InitialScale);
   SetFontSize(InitialFontSize);  // first use of the canvas: the bitmap takes the aligned size
+  SetResolution(PixelRatio());
   InitMatrix();
 }
 
@@ -49,7 +50,7 @@ void TMyImage2::SetPenMode(TPenMode value) {
 }
 
 void TMyImage2::SetPenWidth(int value) {
-  Canvas().SetPenWidth(value);
+  Canvas().SetPenWidth(ZoomedPenWidth(value, FZoom));
 }
 
 void TMyImage2::SetBrushColor(TColor value) {
@@ -81,6 +82,19 @@ void TMyImage2::Clear() {
   FillWith(clWhite);
 }
 
+void TMyImage2::SetResolution(double ratio) {
+  SetPixelRatio(ratio);
+  SetZoom(ratio);
+  SetOrigin(NearestPixels(width() / 2 * ratio), NearestPixels(height() / 2 * ratio));
+}
+
+void TMyImage2::SetZoom(double value) {
+  if (!(value > 0)) return;
+  FZoom = value;
+  FPixelScale = FScale * FZoom;
+  Canvas().SetHatchScale(HatchScaleAt(FZoom));
+}
+
 void TMyImage2::SetOrigin(int x, int y) {
   FOrigin.X = x;
   FOrigin.Y = y;
@@ -88,6 +102,7 @@ void TMyImage2::SetOrigin(int x, int y) {
 
 void TMyImage2::SetScale(int value) {
   FScale = value;
+  FPixelScale = FScale * FZoom;
 }
 
 void TMyImage2::InitMatrix() {
@@ -112,8 +127,8 @@ void TMyImage2::WorldToScreen(double x, double y, int &px, int &py) {
   FLastY = y;
   const double u = (FMatrix[0][0] * x + FMatrix[0][1] * y) + FMatrix[0][2];
   const double v = (FMatrix[1][0] * x + FMatrix[1][1] * y) + FMatrix[1][2];
-  px = RoundPixel(static_cast<double>(FOrigin.X) + static_cast<double>(FScale) * u);
-  py = RoundPixel(static_cast<double>(FOrigin.Y) - static_cast<double>(FScale) * v);
+  px = RoundPixel(static_cast<double>(FOrigin.X) + FPixelScale * u);
+  py = RoundPixel(static_cast<double>(FOrigin.Y) - FPixelScale * v);
 }
 
 void TMyImage2::MoveTo2(double x, double y) {

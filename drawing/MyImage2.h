@@ -7,8 +7,14 @@
 
 // The plane plotter: an image control that fills its owner and plots in world
 // coordinates. A world point (x, y) goes through the affine matrix to (u, v),
-// then to the pixel (FOrigin.X + FScale*u, FOrigin.Y - FScale*v), rounded to
-// the nearest integer, a half to the even neighbour.
+// then to the pixel (FOrigin.X + Z*FScale*u, FOrigin.Y - Z*FScale*v), rounded
+// to the nearest integer, a half to the even neighbour, where Z is the zoom.
+//
+// The zoom Z draws the picture Z times as large in pixels: the scale, every
+// pen's width and the brush's hatch grow by the rules of ZoomRule.h; the
+// origin is in the bitmap's own pixels. The surface starts at the zoom of its
+// pixel ratio, with the origin at the middle of its bitmap, so that on a
+// high-density screen it draws the stored picture with the screen's pixels.
 class TMyImage2 : public TImage {
  public:
   explicit TMyImage2(QWidget *owner);
@@ -24,6 +30,15 @@ class TMyImage2 : public TImage {
   void FillWith(TColor color);
   void Clear();
 
+  // The bitmap made at ratio pixels to a pixel of the control, drawn at zoom
+  // ratio, with the origin at its middle: the stored origin, the control's
+  // middle pixel, times ratio and rounded (a half up).
+  void SetResolution(double ratio);
+  // Zoom (> 0) for what is drawn from now on; the pen's present width is kept.
+  void SetZoom(double value);
+  double Zoom() const { return FZoom; }
+
+  // In the bitmap's pixels.
   void SetOrigin(int x, int y);
   void SetScale(int value);
   void InitMatrix();
@@ -41,6 +56,8 @@ class TMyImage2 : public TImage {
 
   TPoint Origin() const { return FOrigin; }
   int Scale() const { return FScale; }
+  // Pixels per unit of the plane as drawn: the scale times the zoom.
+  double PixelScale() const { return FPixelScale; }
   // Rows 1..2, columns 1..3.
   double Matrix(int row, int column) const { return FMatrix[row - 1][column - 1]; }
   double LastX() const { return FLastX; }
@@ -49,6 +66,8 @@ class TMyImage2 : public TImage {
  private:
   TPoint FOrigin;
   int FScale = 0;
+  double FZoom = 1;
+  double FPixelScale = 0;
   double FMatrix[2][3] = {};
   double FLastX = 0;
   double FLastY = 0;

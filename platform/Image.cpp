@@ -25,6 +25,10 @@ QPalette::ColorRole SystemColorRole(TColor color) {
   }
 }
 
+int ScaledSide(int side, double ratio) {
+  return static_cast<int>(std::lround(side * ratio));
+}
+
 QPoint PixelOf(const QMouseEvent *event) {
   const QPointF position = event->position();
   return QPoint(static_cast<int>(std::floor(position.x())),
@@ -42,17 +46,34 @@ TImage::~TImage() = default;
 
 TCanvas &TImage::Canvas() {
   if (!FCanvas) {
-    FBitmap = TBitmap(width(), height(), WhitePixel);
-    if (!FBitmap.IsEmpty()) {
-      FBitmapImage =
-          QImage(reinterpret_cast<uchar *>(FBitmap.Row(0)), FBitmap.Width(), FBitmap.Height(),
-                 FBitmap.Stride() * BytesPerPixel, QImage::Format_RGB32);
-    }
+    FPixelRatio = devicePixelRatioF();
+    MakeBitmap();
     TCanvasHost *const host = this;
     FCanvas = std::make_unique<TCanvas>(FBitmap, host);
-    UpdateOpaqueness();
   }
   return *FCanvas;
+}
+
+void TImage::SetPixelRatio(double ratio) {
+  if (!(ratio > 0)) return;
+  Canvas();  // the first bitmap, if there is none yet
+  if (ratio == FPixelRatio) return;
+  FPixelRatio = ratio;
+  MakeBitmap();
+  update();
+}
+
+// The canvas refers to FBitmap itself, which takes the new pixels in place.
+void TImage::MakeBitmap() {
+  FBitmap =
+      TBitmap(ScaledSide(width(), FPixelRatio), ScaledSide(height(), FPixelRatio), WhitePixel);
+  FBitmapImage = QImage();
+  if (!FBitmap.IsEmpty()) {
+    FBitmapImage = QImage(reinterpret_cast<uchar *>(FBitmap.Row(0)), FBitmap.Width(),
+                          FBitmap.Height(), FBitmap.Stride() * BytesPerPixel, QImage::Format_RGB32);
+    FBitmapImage.setDevicePixelRatio(FPixelRatio);
+  }
+  UpdateOpaqueness();
 }
 
 TColor TImage::SystemColor(TColor color) const {
@@ -70,7 +91,8 @@ void TImage::BitmapChanged() {
 }
 
 void TImage::UpdateOpaqueness() {
-  const bool covered = FBitmap.Width() >= width() && FBitmap.Height() >= height();
+  const bool covered = FBitmap.Width() >= ScaledSide(width(), FPixelRatio) &&
+                       FBitmap.Height() >= ScaledSide(height(), FPixelRatio);
   setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
@@ -82,9 +104,15 @@ void TImage::resizeEvent(QResizeEvent *event) {
 void TImage::paintEvent(QPaintEvent *event) {
   FRepaintRequested = false;
   if (FBitmapImage.isNull()) return;
+  QPainter painter(this);
+  if (FPixelRatio != 1) {
+    // At the screen's ratio each bitmap pixel is one of the screen's: the
+    // painter clips to the exposed area.
+    painter.drawImage(QPointF(0, 0), FBitmapImage);
+    return;
+  }
   const QRect area = event->rect() & FBitmapImage.rect();
   if (area.isEmpty()) return;
-  QPainter painter(this);
   painter.drawImage(area.topLeft(), FBitmapImage, area);
 }
 

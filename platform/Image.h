@@ -10,9 +10,15 @@
 
 // The image control: a widget that owns a bitmap and shows it at its top-left
 // corner. The bitmap is created at the first use of the canvas, with the
-// control's size at that moment, and keeps that size. A new control is
-// 105 x 105 pixels until aligned. While the bitmap covers the whole control
-// the control is opaque: nothing beneath it is painted first.
+// control's size at that moment times its pixel ratio, and keeps that size. A
+// new control is 105 x 105 pixels until aligned. While the bitmap covers the
+// whole control the control is opaque: nothing beneath it is painted first.
+//
+// The pixel ratio is the number of bitmap pixels to a pixel of the control's
+// size: at first the screen's device pixel ratio, so that on a high-density
+// screen the bitmap has the screen's own pixels and shows sharp. A side of
+// the bitmap is the control's side times the ratio, rounded to the nearest
+// whole pixel (a half up).
 class TImage : public QWidget, private TCanvasHost {
   Q_OBJECT
 
@@ -25,6 +31,12 @@ class TImage : public QWidget, private TCanvasHost {
   // canvas has been used. A copy that is to outlive the control, or to keep
   // the picture while the canvas draws on, must be a deep one (copy()).
   const QImage &Bitmap() const { return FBitmapImage; }
+
+  double PixelRatio() const { return FPixelRatio; }
+  // Makes the bitmap anew at the control's size times ratio (> 0), all white,
+  // when the ratio differs from the bitmap's; the canvas keeps its pen and
+  // brush.
+  void SetPixelRatio(double ratio);
 
  signals:
   void MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
@@ -44,9 +56,11 @@ class TImage : public QWidget, private TCanvasHost {
   // Asks for one repaint however many drawing operations come before it.
   void BitmapChanged() override;
   void UpdateOpaqueness();
+  void MakeBitmap();
 
   TBitmap FBitmap;
   QImage FBitmapImage;  // FBitmap's pixels, shared
   std::unique_ptr<TCanvas> FCanvas;
   bool FRepaintRequested = false;
+  double FPixelRatio = 1;
 };

@@ -76,6 +76,7 @@ struct TModel {
   bool ShrinkDual = true;
   bool TurnDual = true;
   double SquareWeight = RegularCutWeight(4);
+  bool ScaleWithZoom = true;
 
   double CutWeight(int n) const { return n == 4 ? SquareWeight : RegularCutWeight(n); }
 };
@@ -186,11 +187,13 @@ struct TAngles {
   int Longitude;
 };
 
-// One view as the window's controls give it.
+// One view as the window's controls give it, on a surface drawn at a zoom
+// (as on a screen of that device pixel ratio).
 struct TView {
   int Solid;
   TFigure Option;
   TAngles Bars;
+  double Zoom = 1;
 };
 
 std::string NameOf(const TView &view) {
@@ -200,6 +203,7 @@ std::string NameOf(const TView &view) {
   std::ostringstream name;
   name << Solids[view.Solid] << "_" << Options[view.Option] << "_"
        << (view.Bars.Latitude < 0 ? "above" : "below");
+  if (view.Zoom != 1) name << "_zoom" << static_cast<int>(view.Zoom * 100) << "percent";
   return name.str();
 }
 
@@ -213,11 +217,15 @@ struct TOutlines {
 
 class TExpectedPicture {
  public:
+  // surface: the control's size; the bitmap holds it times the zoom, with
+  // the centre pixel's place times the zoom, rounded.
   TExpectedPicture(const TModel &model, const TView &view, QSize surface)
       : FModel(model),
         FView(view),
-        FCentre(surface.width() / 2, surface.height() / 2),
-        FBodyScale(PixelsPerUnit * model.FitSize / Circumradius(view.Solid)),
+        FCentre(std::lround(surface.width() / 2 * view.Zoom),
+                std::lround(surface.height() / 2 * view.Zoom)),
+        FBodyScale(PixelsPerUnit * (model.ScaleWithZoom ? view.Zoom : 1) * model.FitSize /
+                   Circumradius(view.Solid)),
         FBodyCamera(Camera(0, FBodyScale)) {}
 
   // The body's faces, drawn in red when its edges are asked for.
@@ -335,15 +343,19 @@ std::string Describe(const std::vector<QPointF> &corners) {
 class PictureGeometry : public testing::Test {
  protected:
   static void SetUpTestSuite() { Window = harness::OpenViewer(); }
+  void TearDown() override { Window->Image()->SetResolution(1); }
   static void TearDownTestSuite() { Window.reset(); }
 
   // The picture of the view, with the body's edges or without them (the
   // body alone always has them), the common faces hatched or not.
   static QImage Picture(const TView &view, bool bodyEdges, bool paintCommon) {
+    Window->Image()->SetResolution(view.Zoom);
     harness::ChooseView(*Window, {view.Solid - 1, view.Option, bodyEdges, paintCommon,
                                   view.Bars.Latitude, view.Bars.Longitude});
     return Window->Image()->Bitmap().copy();
   }
+
+  static QSize Surface() { return Window->Image()->size(); }
 
   // Every corner the model expects, in two pictures without the hatch, which
   // paints over the lines of faces turned away: the figure's without the
@@ -351,7 +363,7 @@ class PictureGeometry : public testing::Test {
   // with them, drawn over everything.
   static std::vector<QPointF> MissedCorners(const TModel &model, const TView &view) {
     const QImage figurePicture = Picture(view, false, false);
-    const TExpectedPicture expected(model, view, figurePicture.size());
+    const TExpectedPicture expected(model, view, Surface());
     std::vector<QPointF> missed =
         CornersNotShown(figurePicture, view.Option == fgBody ? expected.Body() : expected.Figure());
     const std::vector<QPointF> body = CornersNotShown(Picture(view, true, false), expected.Body());
@@ -387,6 +399,26 @@ std::string TestNameOf(const testing::TestParamInfo<TView> &info) {
 INSTANTIATE_TEST_SUITE_P(EverySolidAndOption, PictureOfView, testing::ValuesIn(EveryView()),
                          TestNameOf);
 
+// The same views drawn larger and smaller, as on screens of those device
+// pixel ratios and by vorlane-render --zoom: the scale and the centre grow
+// with the zoom, the corners stay within a pixel.
+constexpr double OtherZooms[] = {2, 0.5, 1.25};
+
+std::vector<TView> ZoomedViews(bool hatchedOnly) {
+  std::vector<TView> views;
+  for (const double zoom : OtherZooms) {
+    for (TView view : EveryView()) {
+      if (view.Bars.Latitude != BarSettings[0].Latitude) continue;
+      if (hatchedOnly && view.Option != fgMidpoints && view.Option != fgTruncated) continue;
+      view.Zoom = zoom;
+      views.push_back(view);
+    }
+  }
+  return views;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoomed, PictureOfView, testing::ValuesIn(ZoomedViews(false)), TestNameOf);
+
 // The figures whose faces in the body's face planes are hatched.
 std::vector<TView> HatchedViews() {
   std::vector<TView> views;
@@ -400,7 +432,9 @@ class HatchedPicture : public PictureGeometry, public testing::WithParamInterfac
 TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
   const TView view = GetParam();
   const QImage picture = Picture(view, false, true);
-  const auto front = TExpectedPicture(TModel(), view, picture.size()).FrontPolygonsInFacePlanes();
+  const auto front = TExpectedPicture(TModel(), view, Surface()).FrontPolygonsInFacePlanes();
+  // The front pen's half width, which grows with the zoom.
+  const double slack = OutlineSlack * view.Zoom;
 
   std::vector<int> hatchOfFace(front.size(), 0);
   for (int y = 0; y < picture.height(); ++y) {
@@ -408,7 +442,7 @@ TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
       if (ColourAt(picture, x, y) != Red) continue;
       bool inside = false;
       for (std::size_t f = 0; f < front.size(); ++f) {
-        if (!InsideConvex(front[f], QPointF(x, y), OutlineSlack)) continue;
+        if (!InsideConvex(front[f], QPointF(x, y), slack)) continue;
         inside = true;
         ++hatchOfFace[f];
       }
@@ -418,11 +452,11 @@ TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
   for (std::size_t f = 0; f < front.size(); ++f) {
     QPointF centre;
     for (QPointF corner : front[f]) centre += corner / static_cast<double>(front[f].size());
-    double room = HatchedFaceRadius;
+    double room = HatchedFaceRadius * view.Zoom;
     for (std::size_t k = 0; k < front[f].size(); ++k)
       room = std::min(room,
                       std::abs(SideOf(front[f][k], front[f][(k + 1) % front[f].size()], centre)));
-    if (room < HatchedFaceRadius) continue;
+    if (room < HatchedFaceRadius * view.Zoom) continue;
     EXPECT_GT(hatchOfFace[f], 0) << "front face " << f << " about (" << centre.x() << ", "
                                  << centre.y() << ") is not hatched";
   }
@@ -430,6 +464,7 @@ TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
 
 INSTANTIATE_TEST_SUITE_P(EverySemiRegularFigure, HatchedPicture, testing::ValuesIn(HatchedViews()),
                          TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Zoomed, HatchedPicture, testing::ValuesIn(ZoomedViews(true)), TestNameOf);
 
 // A model with one value altered, and which views that value changes.
 struct TAlteration {
@@ -475,6 +510,18 @@ TEST_P(AlteredModel, IsCaughtOnEveryViewItChanges) {
         << NameOf(view) << ": the altered model passes";
   }
   EXPECT_GT(changed, 0);
+}
+
+// A model that draws a zoomed view at the stored scale about the zoomed
+// centre is caught on every zoomed view.
+TEST_F(PictureGeometry, ModelIgnoringTheZoomIsCaught) {
+  TModel model;
+  model.ScaleWithZoom = false;
+  for (const TView &view : ZoomedViews(false)) {
+    EXPECT_FALSE(MissedCorners(model, view).empty())
+        << NameOf(view) << ": the altered model passes";
+    Window->Image()->SetResolution(1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliberately, AlteredModel, testing::ValuesIn(Alterations),

@@ -9,6 +9,7 @@
 #include "drawing/MyImage2.h"
 #include "harness/SurfaceOwner.h"
 #include "platform/Exceptions.h"
+#include "platform/paint/ZoomRule.h"
 
 namespace {
 
@@ -419,6 +420,56 @@ TEST_F(PlanePlotter, SeedOutsideTheBitmapChangesNothing) {
   // Just inside: -0.4 rounds to column 0, and the white outside gets filled.
   image->FloodFill2(-3.34, 0, fsSurface);
   EXPECT_EQ(Count(clRed), Area() - 4 * 120 - 119 * 119);
+}
+
+struct TResolutionCase {
+  double Ratio;
+  QSize Bitmap;   // the 400 x 300 control times the ratio, rounded
+  QPoint Origin;  // its middle pixel (200, 150) times the ratio, rounded
+  int FrontPen;   // a pen of width 3
+  THatchScale Hatch;
+};
+
+class PlotterResolution : public PlanePlotter,
+                          public testing::WithParamInterface<TResolutionCase> {};
+
+// The surface at a pixel ratio: its bitmap, origin, scale, pens and hatch
+// all grow with it, and a world point lands where the zoomed scale puts it.
+TEST_P(PlotterResolution, EverySizeInPixelsGrows) {
+  const TResolutionCase &c = GetParam();
+  image->SetResolution(c.Ratio);
+  EXPECT_EQ(image->Bitmap().size(), c.Bitmap);
+  EXPECT_EQ(image->Bitmap().devicePixelRatio(), c.Ratio);
+  EXPECT_EQ(image->size(), QSize(400, 300)) << "the control keeps its size";
+  EXPECT_EQ(image->Origin(), (TPoint{c.Origin.x(), c.Origin.y()}));
+  EXPECT_EQ(image->Scale(), 60);
+  EXPECT_EQ(image->PixelScale(), 60 * c.Ratio);
+  image->SetPenWidth(3);
+  EXPECT_EQ(image->Canvas().PenWidth(), c.FrontPen);
+  EXPECT_EQ(image->Canvas().HatchScale(), c.Hatch);
+
+  int px = 0;
+  int py = 0;
+  image->WorldToScreen(1, -1, px, py);
+  EXPECT_EQ(px, static_cast<int>(std::nearbyint(c.Origin.x() + 60 * c.Ratio)));
+  EXPECT_EQ(py, static_cast<int>(std::nearbyint(c.Origin.y() + 60 * c.Ratio)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlotterResolution,
+                         testing::Values(TResolutionCase{1, {400, 300}, {200, 150}, 3, {8, 1}},
+                                         TResolutionCase{2, {800, 600}, {400, 300}, 6, {16, 2}},
+                                         TResolutionCase{1.25, {500, 375}, {250, 188}, 4, {10, 1}},
+                                         TResolutionCase{0.5, {200, 150}, {100, 75}, 2, {4, 1}}));
+
+// A zoom alone leaves the bitmap and the origin as they are.
+TEST_F(PlanePlotter, ZoomAloneKeepsTheBitmapAndOrigin) {
+  image->SetZoom(3);
+  EXPECT_EQ(image->Bitmap().size(), QSize(400, 300));
+  EXPECT_EQ(image->Origin(), (TPoint{200, 150}));
+  EXPECT_EQ(image->PixelScale(), 180);
+  image->SetZoom(0);
+  image->SetZoom(-1);
+  EXPECT_EQ(image->Zoom(), 3) << "a zoom not above zero is ignored";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/ProgramIdentity.h"
 #include "tools/RenderOptions.h"
 
 namespace {
@@ -50,7 +51,11 @@ TEST_P(GoodLine, GivesTheseOptions) {
   EXPECT_EQ(got.Latitude, want.Latitude);
   EXPECT_EQ(got.Longitude, want.Longitude);
   EXPECT_EQ(got.Size, want.Size);
+  EXPECT_EQ(got.SizeGiven, want.SizeGiven);
+  EXPECT_DOUBLE_EQ(got.Zoom, want.Zoom);
+  EXPECT_EQ(got.Background, want.Background);
   EXPECT_EQ(got.Output, want.Output);
+  EXPECT_EQ(got.Format, want.Format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,9 +87,60 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         TGoodLine{"--size 16x16 -o a.png", With([](TRenderOptions &o) {
                     o.Size = {16, 16};
+                    o.SizeGiven = true;
                   })},
         TGoodLine{"--size 4096x4096 -o a.png", With([](TRenderOptions &o) {
                     o.Size = {4096, 4096};
+                    o.SizeGiven = true;
+                  })},
+        // Without --size the picture is the window's surface times the zoom,
+        // each side rounded, a half up.
+        TGoodLine{"--zoom 2 -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 2;
+                    o.Size = {1362, 1018};
+                  })},
+        TGoodLine{"--zoom=1.5 -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 1.5;
+                    o.Size = {1022, 764};
+                  })},
+        TGoodLine{"--zoom 0.25 -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 0.25;
+                    o.Size = {170, 127};
+                  })},
+        TGoodLine{"--zoom 16 -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 16;
+                    o.Size = {10896, 8144};
+                  })},
+        TGoodLine{"--zoom 3 --size 800x600 -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 3;
+                    o.Size = {800, 600};
+                    o.SizeGiven = true;
+                  })},
+        // --fit: the smaller ratio, so that the whole surface fits either way.
+        TGoodLine{"--fit --size 1362x2000 -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 2;
+                    o.Size = {1362, 2000};
+                    o.SizeGiven = true;
+                  })},
+        TGoodLine{"--size 3000x1018 --fit -o a.png", With([](TRenderOptions &o) {
+                    o.Zoom = 2;
+                    o.Size = {3000, 1018};
+                    o.SizeGiven = true;
+                  })},
+        TGoodLine{"--fit -o a.png", With([](TRenderOptions &o) { o.Zoom = 1; })},
+        TGoodLine{"--background none -o a.png",
+                  With([](TRenderOptions &o) { o.Background = QColor(Qt::transparent); })},
+        TGoodLine{"--background white -o a.png",
+                  With([](TRenderOptions &o) { o.Background = QColor(255, 255, 255); })},
+        TGoodLine{"--background #102030 -o a.png",
+                  With([](TRenderOptions &o) { o.Background = QColor(16, 32, 48); })},
+        TGoodLine{"-o a.svg", With([](TRenderOptions &o) {
+                    o.Output = "a.svg";
+                    o.Format = TPictureFormat::Svg;
+                  })},
+        TGoodLine{"-o A.PDF", With([](TRenderOptions &o) {
+                    o.Output = "A.PDF";
+                    o.Format = TPictureFormat::Pdf;
                   })},
         TGoodLine{"--output=dir/b.PNG", With([](TRenderOptions &o) { o.Output = "dir/b.PNG"; })},
         // The last of a repeated option counts.
@@ -109,28 +165,36 @@ TEST_P(BadLine, IsRefusedWithOneLineNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLine,
-    testing::Values(TBadLine{"", "no output file"}, TBadLine{"--solid 3", "no output file"},
-                    TBadLine{"-o", "-o needs a value"}, TBadLine{"-o a.png --solid", "--solid"},
-                    TBadLine{"--solid 0 -o a.png", "'0'"}, TBadLine{"--solid 6 -o a.png", "1..5"},
-                    TBadLine{"--solid tetra -o a.png", "'tetra'"},
-                    TBadLine{"--solid 2.0 -o a.png", "'2.0'"},
-                    TBadLine{"--option 4 -o a.png", "0..3"},
-                    TBadLine{"--option cube -o a.png", "--option"},
-                    TBadLine{"--latitude 91 -o a.png", "-90..90"},
-                    TBadLine{"--latitude -91 -o a.png", "--latitude"},
-                    TBadLine{"--latitude 15.5 -o a.png", "not a whole number"},
-                    TBadLine{"--longitude 181 -o a.png", "-180..180"},
-                    TBadLine{"--longitude 99999999999 -o a.png", "-180..180"},
-                    TBadLine{"--longitude 0x10 -o a.png", "'0x10'"},
-                    TBadLine{"--size 15x100 -o a.png", "16..4096"},
-                    TBadLine{"--size 100x4097 -o a.png", "16..4096"},
-                    TBadLine{"--size 100 -o a.png", "WIDTHxHEIGHT"},
-                    TBadLine{"--size -100x100 -o a.png", "--size"},
-                    TBadLine{"--size 99999999999x100 -o a.png", "16..4096"},
-                    TBadLine{"-o a.jpg", "'a.jpg'"}, TBadLine{"-o .png", "'.png'"},
-                    TBadLine{"--output= ", "empty"}, TBadLine{"--bogus -o a.png", "'--bogus'"},
-                    TBadLine{"-x -o a.png", "'-x'"}, TBadLine{"a.png", "unexpected argument"},
-                    TBadLine{"--body-edges=yes -o a.png", "takes no value"}));
+    testing::Values(
+        TBadLine{"", "no output file"}, TBadLine{"--solid 3", "no output file"},
+        TBadLine{"-o", "-o needs a value"}, TBadLine{"-o a.png --solid", "--solid"},
+        TBadLine{"--solid 0 -o a.png", "'0'"}, TBadLine{"--solid 6 -o a.png", "1..5"},
+        TBadLine{"--solid tetra -o a.png", "'tetra'"}, TBadLine{"--solid 2.0 -o a.png", "'2.0'"},
+        TBadLine{"--option 4 -o a.png", "0..3"}, TBadLine{"--option cube -o a.png", "--option"},
+        TBadLine{"--latitude 91 -o a.png", "-90..90"},
+        TBadLine{"--latitude -91 -o a.png", "--latitude"},
+        TBadLine{"--latitude 15.5 -o a.png", "not a whole number"},
+        TBadLine{"--longitude 181 -o a.png", "-180..180"},
+        TBadLine{"--longitude 99999999999 -o a.png", "-180..180"},
+        TBadLine{"--longitude 0x10 -o a.png", "'0x10'"},
+        TBadLine{"--size 15x100 -o a.png", "16..4096"},
+        TBadLine{"--size 100x4097 -o a.png", "16..4096"},
+        TBadLine{"--size 100 -o a.png", "WIDTHxHEIGHT"},
+        TBadLine{"--size -100x100 -o a.png", "--size"},
+        TBadLine{"--size 99999999999x100 -o a.png", "16..4096"}, TBadLine{"-o a.jpg", "'a.jpg'"},
+        TBadLine{"-o .png", "'.png'"}, TBadLine{"--output= ", "empty"},
+        TBadLine{"--bogus -o a.png", "'--bogus'"}, TBadLine{"-x -o a.png", "'-x'"},
+        TBadLine{"a.png", "unexpected argument"},
+        TBadLine{"--body-edges=yes -o a.png", "takes no value"},
+        TBadLine{"--fit=1 -o a.png", "--fit takes no value"},
+        TBadLine{"--zoom 0.2 -o a.png", "0.25..16"}, TBadLine{"--zoom 16.5 -o a.png", "0.25..16"},
+        TBadLine{"--zoom two -o a.png", "'two'"}, TBadLine{"--zoom nan -o a.png", "'nan'"},
+        TBadLine{"--zoom inf -o a.png", "'inf'"}, TBadLine{"--zoom 1,5 -o a.png", "'1,5'"},
+        TBadLine{"-o a.png --zoom", "--zoom needs a value"},
+        TBadLine{"--fit --zoom 2 --size 100x100 -o a.png", "--fit"},
+        TBadLine{"--background blau -o a.png", "'blau'"},
+        TBadLine{"--background #12345 -o a.png", "--background"}, TBadLine{"-o a.gif", "'a.gif'"},
+        TBadLine{"-o a.svgz", "'a.svgz'"}, TBadLine{"-o .pdf", "'.pdf'"}));
 
 TEST(RenderOptions, HelpWinsOverEveryOtherArgument) {
   for (const char *line : {"--help", "-h", "--solid 9 --help", "--bogus -h"}) {
@@ -138,10 +202,19 @@ TEST(RenderOptions, HelpWinsOverEveryOtherArgument) {
   }
 }
 
+TEST(RenderOptions, VersionIsTheProjects) {
+  EXPECT_EQ(ParseRenderArguments(Split("--version")).Kind, TParsedArguments::Version);
+  EXPECT_EQ(ParseRenderArguments(Split("--solid 2 --version -o a.png")).Kind,
+            TParsedArguments::Version);
+  EXPECT_EQ(RenderVersion(), QStringLiteral("vorlane-render ") + ProgramVersion() + '\n');
+  EXPECT_FALSE(ProgramVersion().isEmpty());
+}
+
 TEST(RenderOptions, UsageNamesEveryOptionAndTheLatitudeSense) {
   const QString usage = RenderUsage();
-  for (const char *option : {"--solid", "--option", "--body-edges", "--no-paint-common",
-                             "--latitude", "--longitude", "--size", "-o", "--help"}) {
+  for (const char *option :
+       {"--solid", "--option", "--body-edges", "--no-paint-common", "--latitude", "--longitude",
+        "--size", "--zoom", "--fit", "--background", "-o", "--help", "--version"}) {
     EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
   }
   EXPECT_TRUE(usage.contains(QLatin1String("15 degrees above")));

@@ -1,19 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/ProgramIdentity.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
@@ -48,15 +61,18 @@ struct TRun {
 };
 
 // Runs the built program as a user would, without a display and without a
-// chosen platform, so that it has to pick the offscreen one itself.
-TRun RunRender(const QStringList &arguments, const QString &workingFolder) {
+// chosen platform, so that it has to pick the offscreen one itself; a
+// display may be named in display. program may be a shell that runs it.
+TRun RunRender(const QStringList &arguments, const QString &workingFolder,
+               const QString &display = {}, const QString &program = RenderProgram) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
+  if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(workingFolder);
-  process.start(RenderProgram, arguments);
+  process.start(program, arguments);
   TRun run;
   if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
     process.kill();
@@ -168,11 +184,19 @@ void PrintTo(const TBadRun &run, std::ostream *out) {
 class RenderBadInput : public RenderProcess, public testing::WithParamInterface<TBadRun> {};
 
 TEST_P(RenderBadInput, ExitsWithStatus2OneLineAndNoFile) {
-  // A folder named like a picture, and a file where a folder is expected.
+  // A folder named like a picture, and a file where a folder is expected;
+  // a FIFO, which must not even be opened (the writer would wait for a
+  // reader), and symbolic links to a device, the FIFO, the folder and
+  // nothing.
   ASSERT_TRUE(QDir(FFolder.path()).mkdir(QStringLiteral("folder.png")));
   QFile plain(Path(QStringLiteral("plain")));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.png"))).constData(), 0644), 0);
+  for (const auto &[link, target] :
+       {std::pair{"device.png", "/dev/null"}, std::pair{"to-fifo.png", "fifo.png"},
+        std::pair{"to-folder.png", "folder.png"}, std::pair{"nowhere.png", "missing.png"}})
+    ASSERT_TRUE(QFile::link(QString::fromLatin1(target), Path(QString::fromLatin1(link))));
   const QStringList before = Entries(FFolder.path());
 
   const QStringList arguments =
@@ -195,7 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
         TBadRun{"--latitude north -o out.png", "--latitude"},
         TBadRun{"--longitude 181 -o out.png", "--longitude"},
         TBadRun{"--size 10x10 -o out.png", "--size"}, TBadRun{"--size 640 -o out.png", "--size"},
-        TBadRun{"-o out.gif", "out.gif"}, TBadRun{"-o missing/out.png", "does not exist"},
+        TBadRun{"-o out.gif", "out.gif"}, TBadRun{"--zoom 20 -o out.png", "--zoom"},
+        TBadRun{"--fit --zoom 2 -o out.png", "--fit"},
+        TBadRun{"--background nocolour -o out.png", "--background"},
+        TBadRun{"-o fifo.png", "is a FIFO"},
+        TBadRun{"-o device.png", "a symbolic link to a device"},
+        TBadRun{"-o to-fifo.png", "a symbolic link to a FIFO"},
+        TBadRun{"-o to-folder.png", "a symbolic link to a folder"},
+        TBadRun{"-o nowhere.png", "leads nowhere"}, TBadRun{"-o missing/out.png", "does not exist"},
         TBadRun{"-o plain/out.png", "does not exist"}, TBadRun{"-o folder.png", "is a folder"},
         // Nobody may create files in /proc, not even the superuser.
         TBadRun{"-o /proc/out.png", "cannot write"}));
@@ -412,5 +443,272 @@ TEST(GoldenStates, CoverEveryControlAndBothEndsOfTheBars) {
   for (int end : {MinLatitude, MaxLatitude}) EXPECT_TRUE(latitudes.count(end)) << end;
   for (int end : {MinLongitude, MaxLongitude}) EXPECT_TRUE(longitudes.count(end)) << end;
 }
+
+// The program's own lines on stderr; Qt may add warnings about the
+// environment once the window exists (no runtime folder, say).
+qsizetype OwnLines(const QString &err) {
+  return err.count(QLatin1String("vorlane-render: "));
+}
+
+TEST_F(RenderProcess, VersionIsTheProjects) {
+  const TRun run = Run({QStringLiteral("--version")});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, QStringLiteral("vorlane-render ") + ProgramVersion() + '\n');
+}
+
+// Vector pictures are not written by this program yet: a clear line, a
+// failure status and no file.
+TEST_F(RenderProcess, VectorFormatsFailClearlyForNow) {
+  for (const QString &name : {QStringLiteral("out.svg"), QStringLiteral("out.pdf")}) {
+    const TRun run = Run({QStringLiteral("-o"), name});
+    EXPECT_NE(run.ExitCode, 0) << name.toStdString();
+    EXPECT_EQ(OwnLines(run.Err), 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QLatin1String("not written yet"))) << run.Err.toStdString();
+    EXPECT_TRUE(Entries(FFolder.path()).isEmpty());
+  }
+}
+
+// A symbolic link to a picture is followed, as an editor's save follows it:
+// the file it names gets the new picture and the link stays a link.
+TEST_F(RenderProcess, SymbolicLinkToAFileUpdatesItsTarget) {
+  ASSERT_TRUE(QDir(FFolder.path()).mkdir(QStringLiteral("pictures")));
+  QFile real(Path(QStringLiteral("pictures/real.png")));
+  ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+  real.write("an older picture");
+  real.close();
+  constexpr mode_t OwnerOnly = 0600;
+  ASSERT_EQ(::chmod(QFile::encodeName(real.fileName()).constData(), OwnerOnly), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("pictures/real.png"), Path(QStringLiteral("link.png"))));
+
+  const TRun run = Run({QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("-o"),
+                        QStringLiteral("link.png")});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("link.png"))).isSymLink());
+  EXPECT_EQ(LoadRgb(real.fileName()).size(), QSize(64, 48));
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(real.fileName()).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, OwnerOnly) << "the permissions of the file replaced";
+  EXPECT_EQ(Entries(Path(QStringLiteral("pictures"))), QStringList{QStringLiteral("real.png")});
+}
+
+// The names in a folder as the file system's bytes.
+std::vector<QByteArray> NameBytes(const QString &folder) {
+  std::vector<QByteArray> names;
+  DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+  if (directory == nullptr) return names;
+  while (const dirent *entry = ::readdir(directory)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(directory);
+  return names;
+}
+
+// A name whose bytes are not UTF-8 (Latin-1 "café.png") is written under
+// exactly those bytes, given alone or after --output=.
+TEST_F(RenderProcess, NameBytesThatAreNotUtf8AreKept) {
+  const QByteArray name = QByteArrayLiteral("caf\xe9.png");
+  for (const char *form : {"-o \"$name\"", "--output=\"$name\""}) {
+    const QString script =
+        QStringLiteral("name=$(printf 'caf\\351.png'); exec \"$0\" --size 32x32 %1")
+            .arg(QString::fromLatin1(form));
+    const TRun run = RunRender({QStringLiteral("-c"), script, RenderProgram}, FFolder.path(), {},
+                               QStringLiteral("/bin/sh"));
+    ASSERT_EQ(run.ExitCode, 0) << form << ": " << run.Err.toStdString();
+    EXPECT_EQ(NameBytes(FFolder.path()), std::vector<QByteArray>{name}) << form;
+
+    const QByteArray path = QFile::encodeName(FFolder.path()) + '/' + name;
+    const int file = ::open(path.constData(), O_RDONLY);
+    ASSERT_GE(file, 0);
+    QFile reader;
+    ASSERT_TRUE(reader.open(file, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(QImage::fromData(reader.readAll()).size(), QSize(32, 32));
+    ASSERT_EQ(::unlink(path.constData()), 0);
+  }
+}
+
+// A folder the program may not write in: one line with the system's reason.
+// The superuser writes anywhere, so the test needs another user.
+TEST_F(RenderProcess, FolderWithoutPermissionGivesTheSystemsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "run as the superuser, who may write in any folder";
+  ASSERT_TRUE(QDir(FFolder.path()).mkdir(QStringLiteral("locked")));
+  QFile::setPermissions(Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+  const TRun run = Run({QStringLiteral("-o"), QStringLiteral("locked/out.png")});
+  QFile::setPermissions(Path(QStringLiteral("locked")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(run.ExitCode, BadInputStatus);
+  EXPECT_TRUE(run.Err.contains(QLatin1String("Permission denied"))) << run.Err.toStdString();
+  EXPECT_EQ(OwnLines(run.Err), 1) << run.Err.toStdString();
+  EXPECT_TRUE(Entries(Path(QStringLiteral("locked"))).isEmpty());
+}
+
+// A full disk, on a small file system of its own: one line with the
+// system's reason, the existing picture untouched and nothing left behind.
+TEST_F(RenderProcess, FullDiskLeavesTheOldFileAndSaysWhy) {
+  const QString disk = Path(QStringLiteral("disk"));
+  ASSERT_TRUE(QDir().mkdir(disk));
+  const QByteArray mountPoint = QFile::encodeName(disk);
+  if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
+                 << "); a full disk needs one";
+  const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+  const QByteArray old = "the picture of yesterday";
+  QFile existing(disk + QStringLiteral("/out.png"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write(old);
+  existing.close();
+  QFile filler(disk + QStringLiteral("/filler"));
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray block(4096, 'x');
+  while (filler.write(block) == block.size()) {
+  }
+  filler.close();
+
+  const TRun run = Run({QStringLiteral("-o"), QStringLiteral("disk/out.png")});
+  EXPECT_EQ(run.ExitCode, BadInputStatus);
+  EXPECT_TRUE(run.Err.contains(QLatin1String("No space left on device"))) << run.Err.toStdString();
+  EXPECT_EQ(OwnLines(run.Err), 1) << run.Err.toStdString();
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), old);
+  EXPECT_EQ(Entries(disk), (QStringList{QStringLiteral("filler"), QStringLiteral("out.png")}));
+}
+
+// A display that is named but does not answer: the picture is drawn
+// offscreen all the same.
+TEST_F(RenderProcess, UnreachableDisplayFallsBackToOffscreen) {
+  const TRun run = RunRender({QStringLiteral("-o"), QStringLiteral("out.png")}, FFolder.path(),
+                             QStringLiteral(":97"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_EQ(LoadRgb(Path(QStringLiteral("out.png"))).size(), QSize(681, 509));
+}
+
+struct TZoomedSize {
+  const char *Arguments;
+  QSize Size;
+};
+
+void PrintTo(const TZoomedSize &c, std::ostream *out) {
+  *out << '"' << c.Arguments << '"';
+}
+
+class RenderZoomedSize : public RenderProcess, public testing::WithParamInterface<TZoomedSize> {};
+
+TEST_P(RenderZoomedSize, IsTheSizeAsked) {
+  const QStringList arguments =
+      QString::fromUtf8(GetParam().Arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const TRun run = Run(arguments + QStringList{QStringLiteral("-o"), QStringLiteral("out.png")});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QImage picture = LoadRgb(Path(QStringLiteral("out.png")));
+  EXPECT_EQ(picture.size(), GetParam().Size);
+  EXPECT_GT(FigurePixels(picture), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RenderZoomedSize,
+                         testing::Values(TZoomedSize{"--zoom 2", {1362, 1018}},
+                                         TZoomedSize{"--zoom 1.25", {851, 636}},
+                                         TZoomedSize{"--zoom 0.25", {170, 127}},
+                                         TZoomedSize{"--zoom 3 --size 300x200", {300, 200}},
+                                         TZoomedSize{"--fit --size 100x400", {100, 400}}));
+
+// The bounds of the figure: every pixel that is not background.
+QRect FigureBounds(const QImage &picture) {
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != Background) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// --fit makes the window's whole picture fill the size: the figure is as
+// large in it as in the window, by the smaller of the two ratios, and
+// centred. Its bounds may differ by the pens' rounding.
+TEST_F(RenderProcess, FitMakesTheFigureFillThePictureAsItFillsTheWindow) {
+  constexpr int PenSlack = 3;
+  const TRun window = Run({QStringLiteral("-o"), QStringLiteral("window.png")});
+  ASSERT_EQ(window.ExitCode, 0) << window.Err.toStdString();
+  const QRect stored = FigureBounds(LoadRgb(Path(QStringLiteral("window.png"))));
+  const QSize storedSize(681, 509);
+
+  for (const QSize size : {QSize(1600, 1200), QSize(800, 1600), QSize(400, 150)}) {
+    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const TRun run = Run({QStringLiteral("--fit"), QStringLiteral("--size"), sizeText,
+                          QStringLiteral("-o"), QStringLiteral("fit.png")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QImage picture = LoadRgb(Path(QStringLiteral("fit.png")));
+    ASSERT_EQ(picture.size(), size);
+    const double zoom = std::min(double(size.width()) / storedSize.width(),
+                                 double(size.height()) / storedSize.height());
+    const QRect bounds = FigureBounds(picture);
+    const QPointF storedCentre(storedSize.width() / 2, storedSize.height() / 2);
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    const QPointF expectedTopLeft = centre + (QPointF(stored.topLeft()) - storedCentre) * zoom;
+    const QPointF expectedBottomRight =
+        centre + (QPointF(stored.bottomRight()) - storedCentre) * zoom;
+    const double slack = PenSlack * std::max(1.0, zoom);
+    EXPECT_NEAR(bounds.left(), expectedTopLeft.x(), slack) << sizeText.toStdString();
+    EXPECT_NEAR(bounds.top(), expectedTopLeft.y(), slack) << sizeText.toStdString();
+    EXPECT_NEAR(bounds.right(), expectedBottomRight.x(), slack) << sizeText.toStdString();
+    EXPECT_NEAR(bounds.bottom(), expectedBottomRight.y(), slack) << sizeText.toStdString();
+  }
+}
+
+struct TBackgroundCase {
+  const char *Name;
+  const char *Colour;
+  QRgb Replacement;  // what stands for the stored background
+  bool Opaque;
+};
+
+void PrintTo(const TBackgroundCase &c, std::ostream *out) {
+  *out << c.Name;
+}
+
+class RenderBackground : public RenderProcess,
+                         public testing::WithParamInterface<TBackgroundCase> {};
+
+// Only the background changes: every line and hatch pixel keeps its place
+// and colour, fully opaque, even on a background of the lines' own red
+// (the hatch is found by the face outlines, not by the background).
+TEST_P(RenderBackground, ReplacesOnlyTheBackground) {
+  const QStringList view = {QStringLiteral("--solid"), QStringLiteral("dodecahedron"),
+                            QStringLiteral("--body-edges")};
+  const TRun stored = Run(view + QStringList{QStringLiteral("-o"), QStringLiteral("stored.png")});
+  ASSERT_EQ(stored.ExitCode, 0) << stored.Err.toStdString();
+  const TRun run =
+      Run(view + QStringList{QStringLiteral("--background"), QString::fromUtf8(GetParam().Colour),
+                             QStringLiteral("-o"), QStringLiteral("out.png")});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+
+  const QImage reference = LoadRgb(Path(QStringLiteral("stored.png")));
+  const QImage picture(Path(QStringLiteral("out.png")));
+  ASSERT_EQ(picture.size(), reference.size());
+  EXPECT_EQ(picture.hasAlphaChannel(), !GetParam().Opaque);
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  int lines = 0;
+  for (int y = 0; y < argb.height(); ++y) {
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb was = reference.pixel(x, y);
+      const QRgb now = argb.pixel(x, y);
+      if (was == Background) {
+        ASSERT_EQ(now, GetParam().Replacement) << x << "," << y;
+      } else {
+        ++lines;
+        ASSERT_EQ(now, was) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(lines, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RenderBackground,
+    testing::Values(TBackgroundCase{"None", "none", qRgba(0, 0, 0, 0), false},
+                    TBackgroundCase{"White", "white", qRgb(255, 255, 255), true},
+                    TBackgroundCase{"Hex", "#203040", qRgb(0x20, 0x30, 0x40), true},
+                    TBackgroundCase{"RedAsTheEdges", "red", qRgb(255, 0, 0), true},
+                    TBackgroundCase{"Stored", "#c0ffff", qRgb(192, 255, 255), true}),
+    [](const testing::TestParamInfo<TBackgroundCase> &info) {
+      return std::string(info.param.Name);
+    });
 
 }  // namespace

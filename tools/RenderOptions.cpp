@@ -1,8 +1,15 @@
 #include "tools/RenderOptions.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+
+#include "app/ProgramIdentity.h"
+#include "app/SceneColors.h"
 
 namespace {
 
@@ -23,20 +30,16 @@ const TNamedValue OptionNames[] = {
     {"truncated", fgTruncated},
 };
 
-const QString OutputSuffix = QStringLiteral(".png");
-
-// One option as written on the command line: its name and, when it came as
-// --name=value, the value after the sign.
-struct TArgument {
-  QString Name;
-  std::optional<QString> AttachedValue;
+struct TNamedFormat {
+  const char *Suffix;
+  TPictureFormat Format;
 };
 
-TArgument SplitArgument(const QString &argument) {
-  const qsizetype sign = argument.indexOf(QLatin1Char('='));
-  if (!argument.startsWith(QLatin1String("--")) || sign < 0) return {argument, std::nullopt};
-  return {argument.left(sign), argument.mid(sign + 1)};
-}
+const TNamedFormat FormatSuffixes[] = {
+    {".png", TPictureFormat::Png},
+    {".svg", TPictureFormat::Svg},
+    {".pdf", TPictureFormat::Pdf},
+};
 
 // Only plain decimal integers: no blanks, no fractions, no base prefixes.
 bool IsDecimal(const QString &text) {
@@ -111,50 +114,71 @@ std::optional<QString> ReadSize(const QString &option, const QString &text, QSiz
   return std::nullopt;
 }
 
-std::optional<QString> ReadOutput(const QString &option, const QString &text, QString &output) {
+std::optional<QString> ReadOutput(const QString &option, const QString &text,
+                                  TRenderOptions &options) {
   if (text.isEmpty()) return QStringLiteral("%1: the file name is empty").arg(option);
-  if (!text.endsWith(OutputSuffix, Qt::CaseInsensitive) || text.size() == OutputSuffix.size())
-    return QStringLiteral("%1: %2 does not name a .png file").arg(option, Quoted(text));
-  output = text;
+  for (const TNamedFormat &format : FormatSuffixes) {
+    const QLatin1String suffix(format.Suffix);
+    if (text.endsWith(suffix, Qt::CaseInsensitive) && text.size() > suffix.size()) {
+      options.Output = text;
+      options.Format = format.Format;
+      return std::nullopt;
+    }
+  }
+  return QStringLiteral("%1: %2 does not name a .png, .svg or .pdf file").arg(option, Quoted(text));
+}
+
+// A real number written in the C locale, within MinZoom..MaxZoom.
+std::optional<QString> ReadZoom(const QString &option, const QString &text, double &zoom) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text, &ok);
+  if (!ok || !std::isfinite(value))
+    return QStringLiteral("%1: %2 is not a number").arg(option, Quoted(text));
+  if (value < MinZoom || value > MaxZoom)
+    return QStringLiteral("%1: %2 is outside %3..%4").arg(option, text).arg(MinZoom).arg(MaxZoom);
+  zoom = value;
   return std::nullopt;
 }
 
-bool TakesValue(const QString &name) {
-  static const QStringList valued = {
-      QStringLiteral("--solid"),     QStringLiteral("--option"), QStringLiteral("--latitude"),
-      QStringLiteral("--longitude"), QStringLiteral("--size"),   QStringLiteral("-o"),
-      QStringLiteral("--output"),
-  };
-  return valued.contains(name);
+// A colour name or #rrggbb as QColor reads it, or none.
+std::optional<QString> ReadBackground(const QString &option, const QString &text,
+                                      QColor &background) {
+  if (text.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
+    background = QColor(Qt::transparent);
+    return std::nullopt;
+  }
+  const QColor colour(text);
+  if (!colour.isValid())
+    return QStringLiteral("%1: %2 is neither a colour name, #rrggbb nor none")
+        .arg(option, Quoted(text));
+  background = colour;
+  return std::nullopt;
 }
 
-// Stores one option's value in options; returns what is wrong with it, if anything.
-std::optional<QString> ReadValue(const QString &name, const QString &value,
-                                 TRenderOptions &options) {
-  if (name == QLatin1String("--solid"))
-    return ReadChoice(name, value, MinSolid, MaxSolid, SolidNames, options.Solid);
-  if (name == QLatin1String("--option"))
-    return ReadChoice(name, value, MinOption, MaxOption, OptionNames, options.Option);
-  if (name == QLatin1String("--latitude"))
-    return ReadDegrees(name, value, MinLatitude, MaxLatitude, options.Latitude);
-  if (name == QLatin1String("--longitude"))
-    return ReadDegrees(name, value, MinLongitude, MaxLongitude, options.Longitude);
-  if (name == QLatin1String("--size")) return ReadSize(name, value, options.Size);
-  return ReadOutput(name, value, options.Output);
-}
+// The options, each as QCommandLineParser knows it.
+struct TOptionSet {
+  QCommandLineOption Solid{QStringLiteral("solid"), QString(), QStringLiteral("N")};
+  QCommandLineOption Option{QStringLiteral("option"), QString(), QStringLiteral("N")};
+  QCommandLineOption BodyEdges{QStringLiteral("body-edges")};
+  QCommandLineOption NoPaintCommon{QStringLiteral("no-paint-common")};
+  QCommandLineOption Latitude{QStringLiteral("latitude"), QString(), QStringLiteral("DEG")};
+  QCommandLineOption Longitude{QStringLiteral("longitude"), QString(), QStringLiteral("DEG")};
+  QCommandLineOption Size{QStringLiteral("size"), QString(), QStringLiteral("WxH")};
+  QCommandLineOption Zoom{QStringLiteral("zoom"), QString(), QStringLiteral("Z")};
+  QCommandLineOption Fit{QStringLiteral("fit")};
+  QCommandLineOption Background{QStringLiteral("background"), QString(), QStringLiteral("COLOUR")};
+  QCommandLineOption Output{
+      {QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
+  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
+  QCommandLineOption Version{QStringLiteral("version")};
 
-// Sets a flag in options; false when name is no flag.
-bool ReadFlag(const QString &name, TRenderOptions &options) {
-  if (name == QLatin1String("--body-edges")) {
-    options.BodyEdges = true;
-    return true;
+  void AddTo(QCommandLineParser &parser) const {
+    for (const QCommandLineOption *option :
+         {&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size, &Zoom, &Fit,
+          &Background, &Output, &Help, &Version})
+      parser.addOption(*option);
   }
-  if (name == QLatin1String("--no-paint-common")) {
-    options.PaintCommon = false;
-    return true;
-  }
-  return false;
-}
+};
 
 bool IsHelp(const QString &argument) {
   return argument == QLatin1String("--help") || argument == QLatin1String("-h");
@@ -167,43 +191,120 @@ TParsedArguments Failure(const QString &message) {
   return result;
 }
 
+TParsedArguments Request(TParsedArguments::TKind kind) {
+  TParsedArguments result;
+  result.Kind = kind;
+  return result;
+}
+
+// The option as written: its name and dashes, without a value after '='.
+QString WrittenName(const QString &argument) {
+  const qsizetype sign = argument.indexOf(QLatin1Char('='));
+  return sign < 0 ? argument : argument.left(sign);
+}
+
+// The parser's own message in our words, naming the option as written.
+QString ParseFailure(const QCommandLineParser &parser, const QStringList &arguments,
+                     const TOptionSet &options) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString &name = unknown.first();
+    const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+    return QStringLiteral("unknown option %1").arg(Quoted(dashes + name));
+  }
+  for (const QString &argument : arguments) {
+    const QString name = WrittenName(argument);
+    const QString bare = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
+    const bool isFlag =
+        options.BodyEdges.names().contains(bare) || options.NoPaintCommon.names().contains(bare) ||
+        options.Fit.names().contains(bare) || options.Version.names().contains(bare);
+    if (isFlag && argument.contains(QLatin1Char('=')))
+      return QStringLiteral("%1 takes no value").arg(name);
+  }
+  // Only the last argument can lack its value.
+  return QStringLiteral("%1 needs a value").arg(WrittenName(arguments.last()));
+}
+
+// Reads every valued option that is set; the first problem ends the reading.
+std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptionSet &set,
+                                  TRenderOptions &options) {
+  const auto value = [&](const QCommandLineOption &option) { return parser.value(option); };
+  const auto name = [&](const QCommandLineOption &option) {
+    const QString &first = option.names().last();
+    return (first.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + first;
+  };
+  std::optional<QString> error;
+  if (!error && parser.isSet(set.Solid))
+    error = ReadChoice(name(set.Solid), value(set.Solid), MinSolid, MaxSolid, SolidNames,
+                       options.Solid);
+  if (!error && parser.isSet(set.Option))
+    error = ReadChoice(name(set.Option), value(set.Option), MinOption, MaxOption, OptionNames,
+                       options.Option);
+  if (!error && parser.isSet(set.Latitude))
+    error = ReadDegrees(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude,
+                        options.Latitude);
+  if (!error && parser.isSet(set.Longitude))
+    error = ReadDegrees(name(set.Longitude), value(set.Longitude), MinLongitude, MaxLongitude,
+                        options.Longitude);
+  if (!error && parser.isSet(set.Size))
+    error = ReadSize(name(set.Size), value(set.Size), options.Size);
+  if (!error && parser.isSet(set.Zoom))
+    error = ReadZoom(name(set.Zoom), value(set.Zoom), options.Zoom);
+  if (!error && parser.isSet(set.Background))
+    error = ReadBackground(name(set.Background), value(set.Background), options.Background);
+  if (!error && parser.isSet(set.Output))
+    error = ReadOutput(QStringLiteral("-o"), value(set.Output), options);
+  return error;
+}
+
+// The picture's size and zoom: --fit makes the window's whole surface fill
+// the picture, the smaller of the two ratios keeping its proportions; without
+// --size the picture is the surface times the zoom, rounded (a half up).
+void ChooseSizeAndZoom(bool fit, TRenderOptions &options) {
+  const QSize stored = StoredSurfaceBounds.size();
+  if (fit && options.SizeGiven) {
+    options.Zoom = std::min(static_cast<double>(options.Size.width()) / stored.width(),
+                            static_cast<double>(options.Size.height()) / stored.height());
+  }
+  if (!options.SizeGiven) {
+    options.Size = QSize(static_cast<int>(std::lround(stored.width() * options.Zoom)),
+                         static_cast<int>(std::lround(stored.height() * options.Zoom)));
+  }
+}
+
 }  // namespace
+
+QColor TRenderOptions::StoredBackground() {
+  return QColor::fromRgb(ColorToPixel(BackgroundColor));
+}
 
 TParsedArguments ParseRenderArguments(const QStringList &arguments) {
   // Asking for help wins over every other argument, even a wrong one.
-  if (std::any_of(arguments.begin(), arguments.end(), IsHelp)) {
-    TParsedArguments result;
-    result.Kind = TParsedArguments::Help;
-    return result;
-  }
+  if (std::any_of(arguments.begin(), arguments.end(), IsHelp))
+    return Request(TParsedArguments::Help);
+
+  const TOptionSet set;
+  QCommandLineParser parser;
+  set.AddTo(parser);
+  // The parser takes the program's name first.
+  if (!parser.parse(QStringList{QStringLiteral("vorlane-render")} + arguments))
+    return Failure(ParseFailure(parser, arguments, set));
+  if (parser.isSet(set.Version)) return Request(TParsedArguments::Version);
+  if (!parser.positionalArguments().isEmpty())
+    return Failure(
+        QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
 
   TRenderOptions options;
-  bool hasOutput = false;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const TArgument argument = SplitArgument(arguments[i]);
-    if (TakesValue(argument.Name)) {
-      QString value;
-      if (argument.AttachedValue) {
-        value = *argument.AttachedValue;
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return Failure(QStringLiteral("%1 needs a value").arg(argument.Name));
-      }
-      if (const std::optional<QString> error = ReadValue(argument.Name, value, options))
-        return Failure(*error);
-      hasOutput = hasOutput || argument.Name == QLatin1String("-o") ||
-                  argument.Name == QLatin1String("--output");
-    } else if (ReadFlag(argument.Name, options)) {
-      if (argument.AttachedValue)
-        return Failure(QStringLiteral("%1 takes no value").arg(argument.Name));
-    } else if (argument.Name.startsWith(QLatin1Char('-'))) {
-      return Failure(QStringLiteral("unknown option %1").arg(Quoted(argument.Name)));
-    } else {
-      return Failure(QStringLiteral("unexpected argument %1").arg(Quoted(arguments[i])));
-    }
-  }
-  if (!hasOutput) return Failure(QStringLiteral("no output file: give -o FILE.png"));
+  options.BodyEdges = parser.isSet(set.BodyEdges);
+  options.PaintCommon = !parser.isSet(set.NoPaintCommon);
+  options.SizeGiven = parser.isSet(set.Size);
+  const bool fit = parser.isSet(set.Fit);
+  if (fit && parser.isSet(set.Zoom))
+    return Failure(QStringLiteral("--fit chooses the zoom itself: give --fit or --zoom"));
+  if (const std::optional<QString> error = ReadValues(parser, set, options)) return Failure(*error);
+  if (!parser.isSet(set.Output))
+    return Failure(QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
+  ChooseSizeAndZoom(fit, options);
 
   TParsedArguments result;
   result.Kind = TParsedArguments::Render;
@@ -211,12 +312,18 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
   return result;
 }
 
+QString RenderVersion() {
+  return QStringLiteral("vorlane-render ") + ProgramVersion() + QLatin1Char('\n');
+}
+
 QString RenderUsage() {
   const TRenderOptions defaults;
   return QStringLiteral(
-             "Usage: vorlane-render [OPTION]... -o FILE.png\n"
+             "Usage: vorlane-render [OPTION]... -o FILE.png|FILE.svg|FILE.pdf\n"
              "Draws the picture that the viewer's window shows for one view state and\n"
-             "writes it as a PNG (24-bit RGB, the surface's exact pixels). Needs no display.\n"
+             "writes it to a file, at any size. Needs no display. A PNG holds the\n"
+             "surface's exact pixels (24-bit RGB, or with alpha for a transparent or\n"
+             "translucent background).\n"
              "\n"
              "  --solid N         solid, %1..%2 or its name: 1 tetrahedron, 2 hexahedron (cube),\n"
              "                    3 octahedron, 4 dodecahedron, 5 icosahedron (default 5)\n"
@@ -230,16 +337,26 @@ QString RenderUsage() {
              "                    negative value raises the eye: -15 puts it 15 degrees above\n"
              "                    the equator, -90 looks straight down, 90 straight up\n"
              "  --longitude DEG   longitude bar, %7..%8 (default %12)\n"
-             "  --size WxH        size of the picture in pixels, %9..%10 on a side\n"
-             "                    (default %13x%14, the window's own); the figure keeps its\n"
-             "                    pixel size and stays centred\n"
-             "  -o, --output FILE the PNG to write; replaced only once complete\n"
+             "  --zoom Z          draw Z times as large, %15..%16: the scale, the pens and the\n"
+             "                    hatch grow with Z (default 1); without --size the picture\n"
+             "                    is the window's %13x%14 times Z, as the window shows it on\n"
+             "                    a screen of device pixel ratio Z\n"
+             "  --size WxH        size of the picture in pixels, %9..%10 on a side; the\n"
+             "                    figure stays centred (default: the window's, times Z)\n"
+             "  --fit             choose the zoom so that the window's whole picture fills\n"
+             "                    --size, keeping its proportions\n"
+             "  --background C    the background: a colour name or #rrggbb, or none for a\n"
+             "                    transparent one (default the window's pale cyan)\n"
+             "  -o, --output FILE the file to write, .png, .svg or .pdf; a regular file is\n"
+             "                    replaced only once complete, anything else is refused\n"
              "  -h, --help        print this text and exit\n"
+             "  --version         print the version and exit\n"
              "\n"
              "Exit status: 0 written, 1 the picture could not be drawn, 2 bad arguments or\n"
              "a file that cannot be written (nothing is written then).\n"
              "\n"
-             "Example: vorlane-render --solid cube --option dual --body-edges -o cube.png\n")
+             "Examples: vorlane-render --solid cube --option dual --body-edges -o cube.png\n"
+             "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n")
       .arg(MinSolid)
       .arg(MaxSolid)
       .arg(MinOption)
@@ -253,5 +370,7 @@ QString RenderUsage() {
       .arg(defaults.Latitude)
       .arg(defaults.Longitude)
       .arg(defaults.Size.width())
-      .arg(defaults.Size.height());
+      .arg(defaults.Size.height())
+      .arg(MinZoom)
+      .arg(MaxZoom);
 }

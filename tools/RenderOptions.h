@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,9 @@
 #include "app/Catalogue.h"
 #include "app/ModeByte.h"
 #include "app/StoredSettings.h"
+
+// The file formats, chosen by the output file's extension.
+enum class TPictureFormat { Png, Svg, Pdf };
 
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
@@ -22,15 +26,27 @@ struct TRenderOptions {
   // TrackBarIdo.Position and TrackBarKdo.Position, whole degrees.
   int Latitude = LatitudePosition;
   int Longitude = LongitudePosition;
-  // The drawing surface, in pixels.
+  // The picture's size in pixels: --size, else the window's surface times
+  // the zoom.
   QSize Size = StoredSurfaceBounds.size();
+  // Whether --size gave it. Without, the picture is the window's own at a
+  // device pixel ratio of Zoom; with, its origin is the picture's middle.
+  bool SizeGiven = false;
+  // Pixels of the picture to a pixel of the stored one (--zoom, or what
+  // --fit chose).
+  double Zoom = 1;
+  // What stands where the window shows its pale cyan; transparent for none.
+  QColor Background = StoredBackground();
   QString Output;
+  TPictureFormat Format = TPictureFormat::Png;
+
+  static QColor StoredBackground();
 };
 
 // The outcome of reading the command line: options to render, a request for
-// the usage text, or one line that names what is wrong.
+// the usage text or the version, or one line that names what is wrong.
 struct TParsedArguments {
-  enum TKind { Render, Help, Error };
+  enum TKind { Render, Help, Version, Error };
   TKind Kind = Error;
   TRenderOptions Options;
   QString ErrorMessage;
@@ -47,9 +63,12 @@ constexpr int MinLongitude = LongitudeMin;
 constexpr int MaxLongitude = LongitudeMax;
 constexpr int MinSurfaceSide = 16;
 constexpr int MaxSurfaceSide = 4096;
+constexpr double MinZoom = 0.25;
+constexpr double MaxZoom = 16;
 
 // Reads the arguments that follow the program name. Touches no file.
 TParsedArguments ParseRenderArguments(const QStringList &arguments);
 
-// The text that --help prints.
+// The text that --help prints, and the line that --version prints.
 QString RenderUsage();
+QString RenderVersion();

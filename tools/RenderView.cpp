@@ -31,13 +31,22 @@ QSize ClientSizeForSurface(QSize surface) {
 }
 
 TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
-  const QSize client = ClientSizeForSurface(options.Size);
+  const QSize surface = options.SizeGiven ? options.Size : StoredSurfaceBounds.size();
+  const QSize client = ClientSizeForSurface(surface);
   form.SetClientSize(client.width(), client.height());
   form.show();
   // The first tick of the creation timer, taken now rather than waiting for
   // it: the window is showing, so the surface takes the laid-out size.
   form.TimerCreateTimer(form.TimerCreate);
   if (!form.Image()) return {{}, QStringLiteral("the window created no drawing surface")};
+  // Whatever the screen's own ratio: the stored surface as on a screen of
+  // ratio Zoom, or the given size at one bitmap pixel to a pixel, centred.
+  if (options.SizeGiven) {
+    form.Image()->SetResolution(1);
+    form.Image()->SetZoom(options.Zoom);
+  } else {
+    form.Image()->SetResolution(options.Zoom);
+  }
 
   harness::ChooseView(form, ChoiceOf(options));
 
@@ -46,5 +55,5 @@ TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
     return {{},
             QStringLiteral("the drawing surface came out %1 instead of %2")
                 .arg(SizeText(bitmap.size()), SizeText(options.Size))};
-  return {bitmap.convertToFormat(QImage::Format_RGB888), {}};
+  return {bitmap.copy(), {}};
 }

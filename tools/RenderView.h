@@ -11,8 +11,8 @@ class TFormMain;
 // The client area that gives the window a drawing surface of the given size.
 QSize ClientSizeForSurface(QSize surface);
 
-// The surface's bitmap as 24-bit RGB, or, when no picture came out, a line
-// that says why.
+// A copy of the surface's bitmap (QImage::Format_RGB32), or, when no picture
+// came out, a line that says why.
 struct TRenderedView {
   QImage Picture;
   QString ErrorMessage;

@@ -1,6 +1,8 @@
 // vorlane-render: writes the picture that the viewer's window shows for one
-// view state to a PNG file, without a display.
+// view state to a file, without a display.
 
+#include <QBuffer>
+#include <QFile>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +10,10 @@
 
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
-#include "tools/PictureFile.h"
+#include "platform/DisplayCheck.h"
+#include "platform/SafeFile.h"
+#include "tools/PictureWriter.h"
 #include "tools/RenderOptions.h"
-#include "tools/RenderView.h"
 
 namespace {
 
@@ -25,52 +28,80 @@ int Report(int status, const QString &message) {
   return status;
 }
 
-// Without a display the window is built offscreen, unless the caller has
-// chosen a platform.
-void ChooseOffscreenWithoutDisplay() {
-  const bool hasDisplay =
-      qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-  if (!hasDisplay && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+// The window is built offscreen when no display can be reached, whether none
+// is set or the one set does not answer: the picture needs none.
+void ChooseReachablePlatform() {
+  if (!CheckDisplay({QString::fromLatin1(ProgramName)}).Reachable)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 
-QStringList ArgumentsAfterProgramName(int argc, char **argv) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+QList<QByteArray> ArgumentBytes(int argc, char **argv) {
+  QList<QByteArray> arguments;
+  for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
   return arguments;
 }
 
-int Render(TApplication &application, const TRenderOptions &options, TPictureFile &file) {
-  application.CreateForm(FormMain);
-  TRenderedView view;
-  try {
-    view = RenderView(*FormMain, options);
-  } catch (const std::exception &error) {
-    return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
-  }
-  if (view.Picture.isNull()) return Report(ExitNotDrawn, view.ErrorMessage);
+QStringList Decoded(const QList<QByteArray> &arguments) {
+  QStringList decoded;
+  for (const QByteArray &argument : arguments) decoded << QFile::decodeName(argument);
+  return decoded;
+}
 
-  if (!file.Commit(view.Picture)) return Report(ExitBadInput, file.ErrorMessage());
+// The bytes that the command line gave for a value the parser read: a name
+// whose bytes the locale cannot decode is written under those very bytes.
+// The value is a whole argument, or the end of one after its option's
+// name (--output=NAME, -oNAME), which is plain ASCII.
+QByteArray ValueBytes(const QString &value, const QList<QByteArray> &arguments) {
+  for (auto argument = arguments.crbegin(); argument != arguments.crend(); ++argument) {
+    const QString decoded = QFile::decodeName(*argument);
+    if (!decoded.endsWith(value)) continue;
+    const QString prefix = decoded.left(decoded.size() - value.size());
+    if (prefix.isEmpty()) return *argument;
+    if (prefix.startsWith(QLatin1Char('-')) && prefix.toLatin1() == prefix.toUtf8())
+      return argument->mid(prefix.size());
+  }
+  return QFile::encodeName(value);
+}
+
+int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
+  application.CreateForm(FormMain);
+  QBuffer contents;
+  contents.open(QIODevice::WriteOnly);
+  QString problem;
+  try {
+    problem = WritePicture(*FormMain, options, contents);
+  } catch (const std::exception &error) {
+    problem = QStringLiteral("drawing failed: %1").arg(error.what());
+  }
+  if (!problem.isEmpty()) return Report(ExitNotDrawn, problem);
+  if (!file.Commit(contents.data())) return Report(ExitBadInput, file.ErrorMessage());
   return ExitSuccess;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  const TParsedArguments parsed = ParseRenderArguments(ArgumentsAfterProgramName(argc, argv));
-  if (parsed.Kind == TParsedArguments::Help) {
-    QTextStream(stdout) << RenderUsage();
-    return ExitSuccess;
+  const QList<QByteArray> arguments = ArgumentBytes(argc, argv);
+  const TParsedArguments parsed = ParseRenderArguments(Decoded(arguments));
+  switch (parsed.Kind) {
+    case TParsedArguments::Help:
+      QTextStream(stdout) << RenderUsage();
+      return ExitSuccess;
+    case TParsedArguments::Version:
+      QTextStream(stdout) << RenderVersion();
+      return ExitSuccess;
+    case TParsedArguments::Error:
+      return Report(ExitBadInput, parsed.ErrorMessage + QStringLiteral(" (see --help)"));
+    case TParsedArguments::Render:
+      break;
   }
-  if (parsed.Kind == TParsedArguments::Error)
-    return Report(ExitBadInput, parsed.ErrorMessage + QStringLiteral(" (see --help)"));
 
   // The file is checked before the window exists, so that a wrong name costs
   // no drawing and its message stands alone.
-  TPictureFile file(parsed.Options.Output);
+  TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
 
-  ChooseOffscreenWithoutDisplay();
+  ChooseReachablePlatform();
   TApplication application(argc, argv);
   application.OnException = [](const QString &message) {
     Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));

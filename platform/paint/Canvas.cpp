@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/paint/BrushPattern.h"
 #include "platform/paint/PaintSpan.h"
 
 namespace {
@@ -45,10 +44,8 @@ void TCanvas::FillRect(const TRect &rect) {
       // memory's speed, where a run per row costs half as much again.
       FillPixels(FBitmap.Row(top), (bottom - top) * FBitmap.Stride(), brush);
     } else {
-      const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
-      for (int y = top; y < bottom; ++y) {
-        PaintBrushSpan(FBitmap.Row(y), y, left, right - 1, brush, pattern);
-      }
+      const TBrushSpan span(brush, FBrushStyle, FHatchScale);
+      for (int y = top; y < bottom; ++y) span.Paint(FBitmap.Row(y), y, left, right - 1);
     }
   }
   Changed();
@@ -78,9 +75,9 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
     FRecorder->FloodFilled(TPoint{x, y}, Resolve(color), style, Resolve(FBrushColor), FBrushStyle);
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
-    const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
+    const TBrushSpan span(brush, FBrushStyle, FHatchScale);
     FFill.Fill(FBitmap, TPoint{x, y}, Resolve(color), style, [&](int row, int left, int right) {
-      PaintBrushSpan(FBitmap.Row(row), row, left, right, brush, pattern);
+      span.Paint(FBitmap.Row(row), row, left, right);
     });
   }
   Changed();

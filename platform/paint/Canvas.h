@@ -9,6 +9,7 @@
 #include "platform/paint/Point.h"
 #include "platform/paint/Rect.h"
 #include "platform/paint/StrokeRaster.h"
+#include "platform/paint/ZoomRule.h"
 
 // Draws on a bitmap with a pen and a brush, without antialiasing: every pixel
 // drawn has exactly the pen's or the brush's colour. The canvas does not own
@@ -39,6 +40,11 @@ class TCanvas {
   // The canvas does not own it.
   void SetRecorder(TCanvasRecorder *recorder) { FRecorder = recorder; }
   TCanvasRecorder *Recorder() const { return FRecorder; }
+
+  // The spacing and thickness of the brush's hatch lines; the stored scale
+  // paints the brush patterns' 8 x 8 table.
+  THatchScale HatchScale() const { return FHatchScale; }
+  void SetHatchScale(THatchScale scale) { FHatchScale = scale; }
 
   int FontSize() const { return FFontSize; }
   void SetFontSize(int points) { FFontSize = points; }
@@ -78,6 +84,7 @@ class TCanvas {
   int FPenWidth = 1;
   TColor FBrushColor = clWhite;
   TBrushStyle FBrushStyle = bsSolid;
+  THatchScale FHatchScale = StoredHatchScale;
   int FFontSize = 8;
   TPoint FPenPos;
   TStrokeRaster FStroke;  // keeps its row buffers between strokes

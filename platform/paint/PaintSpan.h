@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "platform/paint/BrushPattern.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/PenModes.h"
+#include "platform/paint/ZoomRule.h"
 
 // Painting runs of pixels of one row. Rows are 0xFFRRGGBB pixels of a bitmap.
 
@@ -76,3 +78,61 @@ inline void PaintBrushSpan(std::uint32_t *row, int y, int left, int right, std::
     for (int x = left + ((phase - left) & 7); x <= right; x += 8) row[x] = pixel;
   }
 }
+
+// Paints the pixels left..right of a row that lie on a family of hatch lines:
+// those whose x + offset falls within the first LineWidth pixels of a period
+// of Spacing.
+inline void PaintHatchLines(std::uint32_t *row, int left, int right, int offset, THatchScale scale,
+                            std::uint32_t pixel) {
+  const int phase = ((left + offset) % scale.Spacing + scale.Spacing) % scale.Spacing;
+  for (int start = left - phase; start <= right; start += scale.Spacing) {
+    const int first = std::max(start, left);
+    const int last = std::min(start + scale.LineWidth - 1, right);
+    if (first <= last) FillPixels(row + first, last - first + 1, pixel);
+  }
+}
+
+// Paints the pixels left..right (inclusive) of row number y with the lines of
+// a hatch brush at any scale (see ZoomRule.h): horizontal lines along y,
+// vertical ones along x, "\" along x - y and "/" along x + y.
+inline void PaintScaledBrushSpan(std::uint32_t *row, int y, int left, int right,
+                                 std::uint32_t pixel, TBrushStyle style, THatchScale scale) {
+  if (left > right || style == bsClear) return;
+  const bool onHorizontal = ((y % scale.Spacing) + scale.Spacing) % scale.Spacing < scale.LineWidth;
+  if (style == bsSolid || ((style == bsHorizontal || style == bsCross) && onHorizontal)) {
+    FillPixels(row + left, right - left + 1, pixel);
+    return;
+  }
+  if (style == bsVertical || style == bsCross) PaintHatchLines(row, left, right, 0, scale, pixel);
+  if (style == bsFDiagonal || style == bsDiagCross)
+    PaintHatchLines(row, left, right, -y, scale, pixel);
+  if (style == bsBDiagonal || style == bsDiagCross)
+    PaintHatchLines(row, left, right, y, scale, pixel);
+}
+
+// A brush as it paints runs of pixels: the stored scale through the brush
+// patterns' table, which is the faster path, any other through the rule.
+class TBrushSpan {
+ public:
+  TBrushSpan(std::uint32_t pixel, TBrushStyle style, THatchScale scale)
+      : FPixel(pixel),
+        FStyle(style),
+        FScale(scale),
+        FPattern(TBrushPattern::Of(style)),
+        FUsesTable(scale == StoredHatchScale) {}
+
+  void Paint(std::uint32_t *row, int y, int left, int right) const {
+    if (FUsesTable) {
+      PaintBrushSpan(row, y, left, right, FPixel, FPattern);
+    } else {
+      PaintScaledBrushSpan(row, y, left, right, FPixel, FStyle, FScale);
+    }
+  }
+
+ private:
+  std::uint32_t FPixel;
+  TBrushStyle FStyle;
+  THatchScale FScale;
+  const TBrushPattern &FPattern;
+  bool FUsesTable;
+};

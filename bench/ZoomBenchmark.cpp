@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "DrawingBenchmarks.h"
+#include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+#include "harness/ViewChoice.h"
+
+namespace {
+
+// The window's surface as on a screen of ratio ZoomedRatio while a benchmark
+// runs; the stored surface and its picture again afterwards.
+class TZoomedSurface {
+ public:
+  TZoomedSurface() { FormMain->Image()->SetResolution(ZoomedRatio); }
+  ~TZoomedSurface() {
+    FormMain->Image()->SetResolution(1);
+    FormMain->DrawScene();
+  }
+  TZoomedSurface(const TZoomedSurface &) = delete;
+  TZoomedSurface &operator=(const TZoomedSurface &) = delete;
+};
+
+struct TZoomedView {
+  int Solid;
+  int Option;
+  int Latitude;
+  int Longitude;
+};
+// The costliest pictures at the stored size: the most hatched faces and the
+// longest outlines.
+constexpr TZoomedView ZoomedViews[] = {{4, 3, -90, 0}, {5, 3, 30, -135}};
+
+void ZoomedRawFill(benchmark::State &state) {
+  const TZoomedSurface zoomed;
+  RawFillOfSurface(state);
+}
+
+void ZoomedDrawScene(benchmark::State &state, TZoomedView view) {
+  const TZoomedSurface zoomed;
+  harness::ChooseView(*FormMain,
+                      {view.Solid - 1, view.Option, true, true, view.Latitude, view.Longitude});
+  for (auto _ : state) FormMain->DrawScene();
+  const QSize size = FormMain->Image()->Bitmap().size();
+  state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+}
+
+}  // namespace
+
+void RegisterZoomedBenchmarks() {
+  benchmark::RegisterBenchmark(ZoomedRawFillName, ZoomedRawFill)
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(Repetitions)
+      ->ReportAggregatesOnly(true);
+  for (const TZoomedView &view : ZoomedViews) {
+    const std::string name = std::string(ZoomedDrawScenePrefix) + std::to_string(view.Solid) + "/" +
+                             std::to_string(view.Option) +
+                             "/angles:" + std::to_string(view.Latitude) + "," +
+                             std::to_string(view.Longitude);
+    benchmark::RegisterBenchmark(name.c_str(), ZoomedDrawScene, view)
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
