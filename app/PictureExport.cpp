@@ -73,17 +73,18 @@ bool WritePdf(const TPictureRecording &picture, const TVectorStyle &style, QIODe
 }
 
 bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style, QPrinter &printer) {
-  printer.setFullPage(true);
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+  const QPageLayout layout = printer.pageLayout();
+  const int resolution = printer.resolution();
+  const QRectF paper = layout.fullRectPixels(resolution);
+  const QMargins margins = layout.marginsPixels(resolution);
   // The widest margin on either side bounds both, so that the picture sits
   // in the middle of the sheet however the printer's margins differ.
-  const double marginX =
-      std::max(printable.left() - paper.left(), paper.right() - printable.right());
-  const double marginY =
-      std::max(printable.top() - paper.top(), paper.bottom() - printable.bottom());
+  const double marginX = std::max(margins.left(), margins.right());
+  const double marginY = std::max(margins.top(), margins.bottom());
   const double scale = std::min((paper.width() - 2 * marginX) / picture.Width(),
                                 (paper.height() - 2 * marginY) / picture.Height());
+  // The painter's origin at the sheet's corner.
+  printer.setFullPage(true);
   if (!(scale > 0)) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSettings>
 
 #include "app/PictureExport.h"
@@ -20,6 +19,7 @@
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -71,11 +71,12 @@ bool WriteInFormat(TFormMain &form, const QString &suffix, QIODevice &file, QStr
     error = writer.errorString();
     return false;
   }
-  const TPictureRecording picture = form.RecordScene();
   TVectorStyle style;
   style.Title = form.windowTitle();
-  if (suffix == QLatin1String("svg")) return WriteSvg(picture, style, file, error);
-  return WritePdf(picture, style, file, error);
+  if (suffix == QLatin1String("svg")) return WriteSvg(form.RecordScene(), style, file, error);
+  if (suffix == QLatin1String("pdf")) return WritePdf(form.RecordScene(), style, file, error);
+  error = QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
+  return false;
 }
 
 }  // namespace
@@ -139,23 +140,20 @@ void TPictureMenu::Save() {
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
   if (!FForm.Image()) return false;
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  // Written whole beside the target and renamed into place, only over a
+  // regular file: a failure leaves whatever had the name as it was.
+  TSafeFile file = TSafeFile::FromName(fileName);
   QString error;
-  QSaveFile file(fileName);
-  file.setDirectWriteFallback(false);  // never write over the old file in place
-  const QFileInfo target(fileName);
-  if (target.exists() && !target.isFile()) {
-    error = QStringLiteral("通常のファイルではありません");
-  } else if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-  } else if (WriteInFormat(FForm, suffix, file, error)) {
-    if (file.commit()) return true;
-    error = file.errorString();
-  } else {
-    file.cancelWriting();
+  if (file.Open()) {
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    if (WriteInFormat(FForm, QFileInfo(fileName).suffix().toLower(), contents, error) &&
+        file.Commit(contents.data()))
+      return true;
   }
+  if (error.isEmpty()) error = file.ErrorMessage();
   QMessageBox::warning(&FForm, SaveTitle,
-                       QStringLiteral("画像を保存できませんでした。\n%1\n\n理由: %2")
+                       QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }

@@ -23,8 +23,8 @@ QPointF CentreOf(TPoint pixel) {
   return {pixel.X + PixelCentre, pixel.Y + PixelCentre};
 }
 
-// One family of a brush's parallel lines: the pixels (x, y) with
-// A*x + B*y = 0 modulo the period, each line drawn through their centres.
+// One family of a brush's parallel lines: line k holds the pixels (x, y)
+// with k * Spacing <= A*x + B*y < k * Spacing + LineWidth (see ZoomRule.h).
 struct THatchLines {
   int A;
   int B;
@@ -56,24 +56,27 @@ std::vector<THatchLines> LinesOf(TBrushStyle style) {
   return {};
 }
 
-// The family's lines across the box, as thin strips of the line width.
-QPainterPath HatchStrips(const QRectF &box, THatchLines lines, const TVectorStyle &style) {
+// The family's lines across the box, as strips as thick as the bitmap's
+// lines: LineWidth across a row or column, LineWidth / sqrt(2) across a
+// diagonal, through the middle of the pixels each line holds.
+QPainterPath HatchStrips(const QRectF &box, THatchLines lines, THatchScale scale) {
   const double norm = std::hypot(lines.A, lines.B);
-  // Along a line, a direction that leaves the box from any point in it.
+  const auto valueAt = [&](QPointF point) { return lines.A * point.x() + lines.B * point.y(); };
+  // Along a line, far enough to leave the box from its centre.
   const QPointF along = QPointF(-lines.B, lines.A) / norm * (box.width() + box.height());
   const QPointF across = QPointF(lines.A, lines.B) / (norm * norm);  // moves A*x+B*y by 1
-  const QPointF halfWidth = QPointF(lines.A, lines.B) / norm * (style.HatchLineWidth / 2);
-  // The value of A*x + B*y through the centre of a pixel with A*x + B*y = 0.
-  const double phase = (lines.A + lines.B) * PixelCentre;
-  const auto valueAt = [&](QPointF point) { return lines.A * point.x() + lines.B * point.y(); };
+  const QPointF halfWidth = across * (scale.LineWidth / 2.0);
+  // The value of A*x + B*y in the middle of line 0: its pixels' first value
+  // and last, each at its pixel's centre.
+  const double middle = (scale.LineWidth - 1) / 2.0 + (lines.A + lines.B) * PixelCentre;
   const auto [low, high] = std::minmax({valueAt(box.topLeft()), valueAt(box.topRight()),
                                         valueAt(box.bottomLeft()), valueAt(box.bottomRight())});
   QPainterPath strips;
-  const double period = style.HatchPeriod;
-  for (double k = std::floor((low - phase) / period) - 1; phase + k * period <= high + period;
+  const double spacing = scale.Spacing;
+  for (double k = std::floor((low - middle) / spacing) - 1; middle + k * spacing <= high + spacing;
        ++k) {
     // The point of the line nearest the box's centre.
-    const QPointF centre = box.center() + across * (phase + k * period - valueAt(box.center()));
+    const QPointF centre = box.center() + across * (middle + k * spacing - valueAt(box.center()));
     strips.addPolygon(QPolygonF({centre - along - halfWidth, centre + along - halfWidth,
                                  centre + along + halfWidth, centre - along + halfWidth}));
     strips.closeSubpath();
@@ -84,7 +87,7 @@ QPainterPath HatchStrips(const QRectF &box, THatchLines lines, const TVectorStyl
 // Paints the brush over the region: the whole of it for a solid brush, its
 // lines for a hatch brush.
 void FillWithBrush(QPainter &painter, const QPainterPath &region, TColor color, TBrushStyle brush,
-                   const TVectorStyle &style) {
+                   THatchScale scale) {
   if (brush == bsClear || region.isEmpty()) return;
   if (brush == bsSolid) {
     painter.fillPath(region, ToQColor(color));
@@ -92,7 +95,7 @@ void FillWithBrush(QPainter &painter, const QPainterPath &region, TColor color, 
   }
   QPainterPath lines;
   for (const THatchLines &family : LinesOf(brush))
-    lines = lines.united(HatchStrips(region.boundingRect(), family, style));
+    lines = lines.united(HatchStrips(region.boundingRect(), family, scale));
   painter.fillPath(region.intersected(lines), ToQColor(color));
 }
 
@@ -191,7 +194,7 @@ class TReplay {
     }
     QPainterPath region;
     region.addRect(box);
-    FillWithBrush(FPainter, region, rect.Color, rect.Style, FStyle);
+    FillWithBrush(FPainter, region, rect.Color, rect.Style, rect.HatchScale);
   }
 
   void Line(const TRecordedLine &line) {
@@ -220,7 +223,7 @@ class TReplay {
     for (const TPoint &corner : hatch.Outline) corners << CentreOf(corner);
     QPainterPath inside;
     inside.addPolygon(InsideOutline(corners, std::max(hatch.OutlineWidth, 1) / 2.0));
-    FillWithBrush(FPainter, inside, hatch.Color, hatch.Style, FStyle);
+    FillWithBrush(FPainter, inside, hatch.Color, hatch.Style, hatch.HatchScale);
   }
 
   QPainter &FPainter;

@@ -13,10 +13,6 @@ struct TVectorStyle {
   // Takes the place of the colour of the fill that covers the whole picture
   // first (the background); a transparent colour leaves that fill out.
   std::optional<QColor> Background;
-  // The hatch brushes' lines: their period along a row or column, and their
-  // width, in pixels.
-  double HatchPeriod = 8;
-  double HatchLineWidth = 1;
   // The title a file of the picture carries.
   QString Title;
 };

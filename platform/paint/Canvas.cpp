@@ -35,7 +35,8 @@ void TCanvas::FillRect(const TRect &rect) {
   const int top = std::max(rect.Top, 0);
   const int right = std::min(rect.Right, FBitmap.Width());
   const int bottom = std::min(rect.Bottom, FBitmap.Height());
-  if (FRecorder != nullptr) FRecorder->RectFilled(rect, Resolve(FBrushColor), FBrushStyle);
+  if (FRecorder != nullptr)
+    FRecorder->RectFilled(rect, Resolve(FBrushColor), FBrushStyle, FHatchScale);
   if (left < right && top < bottom && FBrushStyle != bsClear) {
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const bool wholeRows = left == 0 && right == FBitmap.Stride();
@@ -72,7 +73,8 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   if (FRecorder != nullptr)
-    FRecorder->FloodFilled(TPoint{x, y}, Resolve(color), style, Resolve(FBrushColor), FBrushStyle);
+    FRecorder->FloodFilled(TPoint{x, y}, Resolve(color), style, Resolve(FBrushColor), FBrushStyle,
+                           FHatchScale);
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const TBrushSpan span(brush, FBrushStyle, FHatchScale);

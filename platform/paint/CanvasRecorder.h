@@ -4,6 +4,7 @@
 #include "platform/paint/Colors.h"
 #include "platform/paint/Point.h"
 #include "platform/paint/Rect.h"
+#include "platform/paint/ZoomRule.h"
 
 // Hears of every drawing operation of a canvas, in the order the canvas
 // performs them, with pixel coordinates and plain RGB colours: what a vector
@@ -13,8 +14,9 @@ class TCanvasRecorder {
  public:
   virtual ~TCanvasRecorder() = default;
 
-  // The rectangle was filled with the brush.
-  virtual void RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle) = 0;
+  // The rectangle was filled with the brush, whose hatch lines have the scale.
+  virtual void RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle,
+                          THatchScale hatchScale) = 0;
   // The pen moved without drawing.
   virtual void PenMoved(TPoint to) = 0;
   // A stroke from one pixel to another, as TCanvas::LineTo draws it.
@@ -22,5 +24,5 @@ class TCanvasRecorder {
                          TPenMode penMode) = 0;
   // A flood fill with the brush from the seed, as TCanvas::FloodFill does it.
   virtual void FloodFilled(TPoint seed, TColor color, TFillStyle style, TColor brushColor,
-                           TBrushStyle brushStyle) = 0;
+                           TBrushStyle brushStyle, THatchScale hatchScale) = 0;
 };

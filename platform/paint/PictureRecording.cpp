@@ -14,8 +14,9 @@ bool IsClosed(const std::vector<TPoint> &chain) {
 
 }  // namespace
 
-void TPictureRecording::RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle) {
-  FSteps.emplace_back(TRecordedRect{rect, brushColor, brushStyle});
+void TPictureRecording::RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle,
+                                   THatchScale hatchScale) {
+  FSteps.emplace_back(TRecordedRect{rect, brushColor, brushStyle, hatchScale});
 }
 
 void TPictureRecording::PenMoved(TPoint to) {
@@ -36,8 +37,8 @@ void TPictureRecording::LineDrawn(TPoint from, TPoint to, TColor penColor, int p
 }
 
 void TPictureRecording::FloodFilled(TPoint seed, TColor color, TFillStyle style, TColor brushColor,
-                                    TBrushStyle brushStyle) {
-  TRecordedHatch hatch{{}, FChainWidth, seed, brushColor, brushStyle};
+                                    TBrushStyle brushStyle, THatchScale hatchScale) {
+  TRecordedHatch hatch{{}, FChainWidth, seed, brushColor, brushStyle, hatchScale};
   if (style == fsBorder && FChainColor == color && IsClosed(FChain)) hatch.Outline = FChain;
   FSteps.emplace_back(std::move(hatch));
 }

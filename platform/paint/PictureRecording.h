@@ -15,6 +15,7 @@ struct TRecordedRect {
   TRect Rect;
   TColor Color = clBlack;
   TBrushStyle Style = bsSolid;
+  THatchScale HatchScale = StoredHatchScale;
 };
 
 struct TRecordedLine {
@@ -33,6 +34,7 @@ struct TRecordedHatch {
   TPoint Seed;
   TColor Color = clBlack;
   TBrushStyle Style = bsSolid;
+  THatchScale HatchScale = StoredHatchScale;
 };
 
 using TRecordedStep = std::variant<TRecordedRect, TRecordedLine, TRecordedHatch>;
@@ -46,11 +48,12 @@ class TPictureRecording : public TCanvasRecorder {
   int Height() const { return FHeight; }
   const std::vector<TRecordedStep> &Steps() const { return FSteps; }
 
-  void RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle) override;
+  void RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle,
+                  THatchScale hatchScale) override;
   void PenMoved(TPoint to) override;
   void LineDrawn(TPoint from, TPoint to, TColor penColor, int penWidth, TPenMode penMode) override;
   void FloodFilled(TPoint seed, TColor color, TFillStyle style, TColor brushColor,
-                   TBrushStyle brushStyle) override;
+                   TBrushStyle brushStyle, THatchScale hatchScale) override;
 
  private:
   int FWidth;
