@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/PictureMenu.h"
+#include "app/ProgramIdentity.h"
 #include "app/StoredSettings.h"
 #include "platform/Align.h"
 #include "platform/Application.h"
@@ -61,6 +62,7 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 
 TFormMain::TFormMain() {
   SetCaption(QStringLiteral("正多面体"));
+  setWindowIcon(ProgramIcon());
   SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
