@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "DisplayReporter.h"
 #include "DrawingBenchmarks.h"
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr char CheckTargetsFlag[] = "--check-targets";
+// Each of a benchmark's repetitions runs this long unless the command line
+// says otherwise: five repetitions of every picture then take about as long
+// as one run of the library's default half second.
+constexpr char DefaultMinTimeFlag[] = "--benchmark_min_time=0.1";
 
 // Takes our own flag out of the arguments, which the library would reject.
 bool TakeFlag(int &argc, char **argv, const char *flag) {
@@ -29,12 +34,24 @@ bool TakeFlag(int &argc, char **argv, const char *flag) {
   return false;
 }
 
+// The arguments with DefaultMinTimeFlag first: a --benchmark_min_time of the
+// caller's comes later and so wins.
+std::vector<char *> WithDefaultMinTime(int argc, char **argv) {
+  std::vector<char *> arguments(argv, argv + argc);
+  arguments.insert(arguments.begin() + 1, const_cast<char *>(DefaultMinTimeFlag));
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const bool checkTargets = TakeFlag(argc, argv, CheckTargetsFlag);
   TDisplayReporter display = ChooseDisplayReporter(argc, argv);
+  std::vector<char *> arguments = WithDefaultMinTime(argc, argv);
+  argc = static_cast<int>(arguments.size()) - 1;
+  argv = arguments.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 

@@ -30,7 +30,9 @@ void Register(int solid, int option, TAngles angles, const std::string &suffix) 
   const std::string name =
       DrawScenePrefix + std::to_string(solid) + "/" + std::to_string(option) + suffix;
   benchmark::RegisterBenchmark(name.c_str(), DrawScene, solid, option, angles)
-      ->Unit(benchmark::kMicrosecond);
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(Repetitions)
+      ->ReportAggregatesOnly(true);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ inline constexpr char ZoomedRawFillName[] = "Zoom4/RawFill";
 inline constexpr char ZoomedDrawScenePrefix[] = "Zoom4/DrawScene/";
 inline constexpr double ZoomedRatio = 4;
 
-// Every figure that stands for a benchmark with repetitions is the median of
-// this many runs.
+// Every benchmark runs this many times, and the median of the runs stands for
+// it: RawFill and the pictures alike, so that a ratio compares figures taken
+// the same way, and the worst of many pictures is not merely the one run that
+// another process happened to slow down.
 inline constexpr int Repetitions = 5;

@@ -3,6 +3,7 @@
 # --benchmark_format=json the standard output is JSON alone, and the ratios
 # to RawFill and the targets go to the error stream; with --benchmark_out the
 # file holds the JSON and the console shows the figures, then the summary.
+# Every figure is the median of the same number of repetitions.
 # Usage: bench_output_test.sh VORLANE_BENCH
 set -euo pipefail
 
@@ -18,6 +19,14 @@ quick=(--benchmark_min_time=0.001 '--benchmark_filter=^(RawFill|FillWith|DrawSce
 "$bench" "${quick[@]}" --benchmark_format=json >"$work/stdout.json" 2>"$work/stderr.txt"
 jq -e '[.benchmarks[].name] | any(startswith("RawFill")) and any(startswith("DrawScene/1/0"))' \
   "$work/stdout.json" >/dev/null || fail "the standard output is not the figures as JSON"
+# RawFill and the pictures are measured alike: each the median of as many
+# repetitions as the others, never a single run.
+jq -e '[.benchmarks[] | select(.run_name | test("^(RawFill|DrawScene/1/0)"))] as $runs
+  | ($runs | all(.run_type == "aggregate"))
+  and ([$runs[] | select(.aggregate_name == "median") | .run_name | sub("/repeats:[0-9]+$"; "")]
+       | index("RawFill") != null and index("DrawScene/1/0") != null)
+  and ([$runs[].repetitions] | unique | length == 1 and .[0] > 1)' \
+  "$work/stdout.json" >/dev/null || fail "RawFill and the pictures are not medians of equal repetitions"
 grep -q 'CPU time as a multiple of RawFill' "$work/stderr.txt" || fail "no ratios on the error stream"
 grep -q 'Targets (CPU time):' "$work/stderr.txt" || fail "no targets on the error stream"
 

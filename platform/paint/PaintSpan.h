@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/paint/BrushPattern.h"
 #include "platform/paint/CanvasEnums.h"
@@ -12,13 +13,37 @@
 
 // Painting runs of pixels of one row. Rows are 0xFFRRGGBB pixels of a bitmap.
 
+// Copies group pixels of value to pixels[0] and on in one store: compilers
+// turn the copy of a small array into one store of its size.
+template <std::ptrdiff_t Group>
+void StoreGroup(std::uint32_t *pixels, std::uint32_t value) {
+  std::uint32_t group[Group];
+  for (std::uint32_t &pixel : group) pixel = value;
+  std::memcpy(pixels, group, sizeof group);
+}
+
+// Sets count pixels (count < 8) with at most two stores.
+inline void FillShortRun(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_t value) {
+  if (count >= 4) {
+    StoreGroup<4>(pixels, value);
+    StoreGroup<4>(pixels + count - 4, value);
+  } else if (count >= 2) {
+    StoreGroup<2>(pixels, value);
+    StoreGroup<2>(pixels + count - 2, value);
+  } else if (count == 1) {
+    pixels[0] = value;
+  }
+}
+
 // Sets count pixels from pixels[0] to value. A large fill (a whole picture)
 // uses the processor's string store where there is one, as the C library's
 // memset does: it writes whole cache lines without first reading them, and
 // so fills at the memory's speed, half again as fast as any loop of stores.
 // Elsewhere, and for the short runs of strokes and hatches, blocks of eight
 // stores, which compilers turn into a few wide stores each (a plain loop of
-// single stores stays one store per pixel at -O2).
+// single stores stays one store per pixel at -O2). A run shorter than a block
+// (a wide pen's row is a few pixels) is two stores that may overlap, of the
+// widest group of pixels that fits in it.
 inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_t value) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
   constexpr std::ptrdiff_t StringStoreFrom = 4096;
@@ -29,6 +54,10 @@ inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_
   }
 #endif
   constexpr std::ptrdiff_t Block = 8;
+  if (count < Block) {
+    FillShortRun(pixels, count, value);
+    return;
+  }
   std::ptrdiff_t i = 0;
   for (; i + Block <= count; i += Block) {
     for (std::ptrdiff_t j = 0; j < Block; ++j) pixels[i + j] = value;

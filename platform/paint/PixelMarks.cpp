@@ -4,12 +4,16 @@
 #include <bit>
 
 void TPixelMarks::Start(int width, int height) {
-  if (FMarkedTop <= FMarkedBottom) {
-    std::fill(RowOf(FMarkedTop), RowOf(FMarkedBottom + 1), std::uint64_t{0});
+  // A fill marks a region far narrower than the bitmap: only the words that
+  // hold its columns are cleared, row by row.
+  for (int y = FMarkedTop; y <= FMarkedBottom; ++y) {
+    std::fill(RowOf(y) + FMarkedFirstWord, RowOf(y) + FMarkedLastWord + 1, std::uint64_t{0});
   }
   FMarkedTop = height;
   FMarkedBottom = -1;
   FWordsPerRow = (width + WordBits - 1) / WordBits;
+  FMarkedFirstWord = FWordsPerRow;
+  FMarkedLastWord = -1;
   const auto words = static_cast<std::size_t>(FWordsPerRow) * static_cast<std::size_t>(height);
   if (FWords.size() < words) FWords.resize(words, 0);  // every word is clear again
 }
@@ -20,6 +24,8 @@ void TPixelMarks::Mark(int y, int left, int right) {
   std::uint64_t *const row = RowOf(y);
   const int first = left / WordBits;
   const int last = right / WordBits;
+  FMarkedFirstWord = std::min(FMarkedFirstWord, first);
+  FMarkedLastWord = std::max(FMarkedLastWord, last);
   const std::uint64_t fromLeft = ~std::uint64_t{0} << (left % WordBits);
   const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - right % WordBits);
   if (first == last) {
@@ -27,9 +33,14 @@ void TPixelMarks::Mark(int y, int left, int right) {
     return;
   }
   row[first] |= fromLeft;
-  // Or-ed rather than stored: a run rarely spans more than a word or two,
-  // and compilers turn a plain store loop into a call of memset.
-  for (int word = first + 1; word < last; ++word) row[word] |= ~std::uint64_t{0};
+  // A run rarely spans more than a word or two beyond its first: those are
+  // stored one by one, since compilers turn any loop of such stores into a
+  // call of memset, which costs more than the stores.
+  constexpr std::uint64_t AllMarked = ~std::uint64_t{0};
+  int word = first + 1;
+  if (word < last) row[word++] = AllMarked;
+  if (word < last) row[word++] = AllMarked;
+  for (; word < last; ++word) row[word] = AllMarked;
   row[last] |= toRight;
 }
 

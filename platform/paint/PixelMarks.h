@@ -5,8 +5,9 @@
 
 // One bit per pixel of a bitmap: the pixels a flood fill has visited. A bit
 // per pixel keeps the marks of a whole picture within the processor's
-// caches, and only the rows marked since the last Start are cleared at the
-// next, so their cost follows the region filled, not the bitmap's size.
+// caches, and only the part of the rows marked since the last Start is
+// cleared at the next, so its cost follows the region filled, not the
+// bitmap's size.
 class TPixelMarks {
  public:
   // Every pixel of a width x height bitmap unmarked.
@@ -33,6 +34,8 @@ class TPixelMarks {
 
   std::vector<std::uint64_t> FWords;
   int FWordsPerRow = 0;
-  int FMarkedTop = 0;  // the rows marked since Start
+  int FMarkedTop = 0;  // the rows and the words of a row marked since Start
   int FMarkedBottom = -1;
+  int FMarkedFirstWord = 0;
+  int FMarkedLastWord = -1;
 };

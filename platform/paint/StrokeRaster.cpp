@@ -50,15 +50,21 @@ constexpr std::int64_t GatheredRadius = 63;
 // A pen up to GatheredRadius: the runs come in the order the line walks its
 // rows, and each row is complete as soon as the run radius rows further on
 // has come. It is then gathered from the runs within the radius, kept in a
-// small ring, and painted at once.
-void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen) {
+// small ring, and painted at once. FixedRadius is the pen's radius where it is
+// known when compiling, so that gathering a row is a fixed sequence of steps
+// with no loop to count (the pens of a picture are narrow and few), or 0 for
+// any radius up to GatheredRadius. Flattened: the walk, the gathering and the
+// painting of a row become one loop, with no call per run or per row.
+template <std::int64_t FixedRadius>
+[[gnu::flatten]] void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
+                                     const TPenSpan &pen) {
   constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
-  static_assert(RingSize > 2 * GatheredRadius);
+  static_assert(RingSize > 2 * GatheredRadius && FixedRadius <= GatheredRadius);
   struct TRun {
     std::int64_t First;
     std::int64_t Last;
   };
-  const std::int64_t radius = width / 2;
+  const std::int64_t radius = FixedRadius != 0 ? FixedRadius : width / 2;
   std::array<std::int64_t, 2 * GatheredRadius + 1> halfChords;  // by offset -radius .. radius
   for (std::int64_t offset = -radius; offset <= radius; ++offset) {
     halfChords[static_cast<std::size_t>(offset + radius)] = HalfChord(width, Abs(offset));
@@ -67,17 +73,32 @@ void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TP
   std::int64_t runs = 0;
   std::int64_t firstRunRow = 0;
   const std::int64_t direction = to.Y < from.Y ? -1 : 1;  // the walk's way through the rows
+  auto runAt = [&](std::int64_t run) -> const TRun & {
+    return ring[static_cast<std::size_t>(run & (RingSize - 1))];
+  };
 
-  // Row number `index` counted from the first run's row in the walk's way.
-  auto gather = [&](std::int64_t index) {
+  // Row number `index` counted from the first run's row in the walk's way,
+  // near the line's ends, where fewer runs than the whole diameter reach it.
+  auto gatherNearEnd = [&](std::int64_t index) {
     std::int64_t left = std::numeric_limits<std::int64_t>::max();
     std::int64_t right = std::numeric_limits<std::int64_t>::min();
     const std::int64_t last = std::min(index + radius, runs - 1);
     for (std::int64_t run = std::max<std::int64_t>(index - radius, 0); run <= last; ++run) {
-      const TRun &centres = ring[static_cast<std::size_t>(run & (RingSize - 1))];
       const std::int64_t half = halfChords[static_cast<std::size_t>(run - index + radius)];
-      left = std::min(left, centres.First - half);
-      right = std::max(right, centres.Last + half);
+      left = std::min(left, runAt(run).First - half);
+      right = std::max(right, runAt(run).Last + half);
+    }
+    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen);
+  };
+  // A row that the runs index - radius .. index + radius all reach.
+  auto gatherWhole = [&](std::int64_t index) {
+    const std::int64_t firstRun = index - radius;
+    std::int64_t left = runAt(firstRun).First - halfChords[0];
+    std::int64_t right = runAt(firstRun).Last + halfChords[0];
+    for (std::int64_t offset = 1; offset <= 2 * radius; ++offset) {
+      const std::int64_t half = halfChords[static_cast<std::size_t>(offset)];
+      left = std::min(left, runAt(firstRun + offset).First - half);
+      right = std::max(right, runAt(firstRun + offset).Last + half);
     }
     PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen);
   };
@@ -86,10 +107,15 @@ void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TP
                  if (runs == 0) firstRunRow = row;
                  ring[static_cast<std::size_t>(runs & (RingSize - 1))] = {first, last};
                  ++runs;
-                 gather(runs - 1 - radius);
+                 const std::int64_t complete = runs - 1 - radius;
+                 if (complete >= radius) {
+                   gatherWhole(complete);
+                 } else {
+                   gatherNearEnd(complete);
+                 }
                });
   if (runs == 0) return;
-  for (std::int64_t index = runs - radius; index < runs + radius; ++index) gather(index);
+  for (std::int64_t index = runs - radius; index < runs + radius; ++index) gatherNearEnd(index);
 }
 
 }  // namespace
@@ -105,7 +131,9 @@ void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TCo
   }
 }
 
-void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPenSpan &pen) {
+// Flattened, as a wide line is: no call per run.
+[[gnu::flatten]] void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to,
+                                              const TPenSpan &pen) {
   const TBox box{0, 0, bitmap.Width() - 1, bitmap.Height() - 1};
   WalkLineRuns(from, to, false, box, [&](std::int64_t y, std::int64_t left, std::int64_t right) {
     pen.Paint(bitmap.Row(static_cast<int>(y)) + left, right - left + 1);
@@ -122,9 +150,21 @@ void TStrokeRaster::ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPen
 void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
                              const TPenSpan &pen) {
   const std::int64_t radius = width / 2;
-  if (radius <= GatheredRadius) {
-    GatherWideLine(bitmap, from, to, width, pen);
-    return;
+  switch (radius) {
+    case 1:
+      GatherWideLine<1>(bitmap, from, to, width, pen);
+      return;
+    case 2:
+      GatherWideLine<2>(bitmap, from, to, width, pen);
+      return;
+    case 3:
+      GatherWideLine<3>(bitmap, from, to, width, pen);
+      return;
+    default:
+      if (radius <= GatheredRadius) {
+        GatherWideLine<0>(bitmap, from, to, width, pen);
+        return;
+      }
   }
 
   // A wider pen: each run widens the spans of the rows it reaches, kept for
