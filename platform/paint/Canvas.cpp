@@ -45,11 +45,19 @@ void TCanvas::FillRect(const TRect &rect) {
       // memory's speed, where a run per row costs half as much again.
       FillPixels(FBitmap.Row(top), (bottom - top) * FBitmap.Stride(), brush);
     } else {
-      const TBrushSpan span(brush, FBrushStyle, FHatchScale);
-      for (int y = top; y < bottom; ++y) span.Paint(FBitmap.Row(y), y, left, right - 1);
+      for (int y = top; y < bottom; ++y) PaintBrush(FBitmap.Row(y), y, left, right - 1, brush);
     }
   }
   Changed();
+}
+
+void TCanvas::PaintBrush(std::uint32_t *row, int y, int left, int right,
+                         std::uint32_t brush) const {
+  if (FHatchScale == StoredHatchScale) {
+    PaintBrushSpan(row, y, left, right, brush, TBrushPattern::Of(FBrushStyle));
+  } else {
+    PaintScaledBrushSpan(row, y, left, right, brush, FBrushStyle, FHatchScale);
+  }
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -77,10 +85,19 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
                            FHatchScale);
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
-    const TBrushSpan span(brush, FBrushStyle, FHatchScale);
-    FFill.Fill(FBitmap, TPoint{x, y}, Resolve(color), style, [&](int row, int left, int right) {
-      span.Paint(FBitmap.Row(row), row, left, right);
-    });
+    const TColor border = Resolve(color);
+    if (FHatchScale == StoredHatchScale) {
+      // The stored picture's hatch from the patterns' table: the fill's
+      // hottest path, kept free of the scaled rule's work.
+      const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
+      FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
+        PaintBrushSpan(FBitmap.Row(row), row, left, right, brush, pattern);
+      });
+    } else {
+      FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
+        PaintScaledBrushSpan(FBitmap.Row(row), row, left, right, brush, FBrushStyle, FHatchScale);
+      });
+    }
   }
   Changed();
 }

@@ -72,6 +72,8 @@ class TCanvas {
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 
  private:
+  // Paints columns left..right of row y with the brush's pattern.
+  void PaintBrush(std::uint32_t *row, int y, int left, int right, std::uint32_t brush) const;
   // A plain RGB colour; a system colour is asked of the host.
   TColor Resolve(TColor color) const;
   void Changed();

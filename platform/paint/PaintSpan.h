@@ -138,30 +138,3 @@ inline void PaintScaledBrushSpan(std::uint32_t *row, int y, int left, int right,
   if (style == bsBDiagonal || style == bsDiagCross)
     PaintHatchLines(row, left, right, y, scale, pixel);
 }
-
-// A brush as it paints runs of pixels: the stored scale through the brush
-// patterns' table, which is the faster path, any other through the rule.
-class TBrushSpan {
- public:
-  TBrushSpan(std::uint32_t pixel, TBrushStyle style, THatchScale scale)
-      : FPixel(pixel),
-        FStyle(style),
-        FScale(scale),
-        FPattern(TBrushPattern::Of(style)),
-        FUsesTable(scale == StoredHatchScale) {}
-
-  void Paint(std::uint32_t *row, int y, int left, int right) const {
-    if (FUsesTable) {
-      PaintBrushSpan(row, y, left, right, FPixel, FPattern);
-    } else {
-      PaintScaledBrushSpan(row, y, left, right, FPixel, FStyle, FScale);
-    }
-  }
-
- private:
-  std::uint32_t FPixel;
-  TBrushStyle FStyle;
-  THatchScale FScale;
-  const TBrushPattern &FPattern;
-  bool FUsesTable;
-};

@@ -41,7 +41,7 @@ inline int NearestPixels(double value) {
 // A pen of width w draws max(1, round(w * Z)) pixels wide; a zero width, the
 // thinnest pen, stays so at every zoom.
 inline int ZoomedPenWidth(int width, double zoom) {
-  if (width <= 0) return width;
+  if (width <= 0 || zoom == 1) return width;
   return std::max(1, NearestPixels(width * zoom));
 }
 
