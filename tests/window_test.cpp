@@ -532,8 +532,10 @@ TEST(WindowIcon, IsTheProgramsOwnAtEverySize) {
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
         const QRgb pixel = image.pixel(x, y);
-        red = red || (qAlpha(pixel) == 255 && qRed(pixel) > 200 && qBlue(pixel) < 100);
-        blue = blue || (qAlpha(pixel) == 255 && qBlue(pixel) > 200 && qRed(pixel) < 100);
+        // The 48 px icon's lines are smoothed: half covered counts.
+        const bool inked = qAlpha(pixel) >= 128;
+        red = red || (inked && qRed(pixel) > qBlue(pixel) + 100);
+        blue = blue || (inked && qBlue(pixel) > qRed(pixel) + 100);
       }
     }
     EXPECT_TRUE(red && blue) << size;
