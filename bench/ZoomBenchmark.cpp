@@ -59,6 +59,8 @@ void RegisterZoomedBenchmarks() {
                              "/angles:" + std::to_string(view.Latitude) + "," +
                              std::to_string(view.Longitude);
     benchmark::RegisterBenchmark(name.c_str(), ZoomedDrawScene, view)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(Repetitions)
+        ->ReportAggregatesOnly(true);
   }
 }

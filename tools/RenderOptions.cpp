@@ -230,7 +230,7 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
                                   TRenderOptions &options) {
   const auto value = [&](const QCommandLineOption &option) { return parser.value(option); };
   const auto name = [&](const QCommandLineOption &option) {
-    const QString &first = option.names().last();
+    const QString first = option.names().last();
     return (first.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + first;
   };
   std::optional<QString> error;
