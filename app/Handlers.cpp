@@ -1,4 +1,5 @@
 #include "app/ModeByte.h"
+#include "app/PictureMenu.h"
 #include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
@@ -29,6 +30,7 @@ void TFormMain::TimerCreateTimer(QObject *) {
   connect(FImage, &TImage::MouseDown, this, &TFormMain::ImageMouseDown, Qt::UniqueConnection);
   connect(FImage, &TImage::MouseMove, this, &TFormMain::ImageMouseMove, Qt::UniqueConnection);
   connect(FImage, &TImage::MouseUp, this, &TFormMain::ImageMouseUp, Qt::UniqueConnection);
+  FPictureMenu->AttachTo(FImage);
   DrawScene();
   TimerCreate->SetEnabled(false);
 }

@@ -12,3 +12,10 @@ QString ProgramVersion() {
 QString ProgramDesktopId() {
   return QStringLiteral(VORLANE_DESKTOP_ID);
 }
+
+QIcon ProgramIcon() {
+  QIcon builtIn;
+  for (const char *size : {"48", "128", "256"})
+    builtIn.addFile(QStringLiteral(":/icons/vorlane-%1.png").arg(QLatin1String(size)));
+  return QIcon::fromTheme(ProgramDesktopId(), builtIn);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 // How the viewer names itself: its command, its version (the project's) and
@@ -8,3 +9,7 @@
 QString ProgramName();
 QString ProgramVersion();
 QString ProgramDesktopId();
+
+// The viewer's icon: the icon theme's, as installed, or else the one built
+// into the program.
+QIcon ProgramIcon();

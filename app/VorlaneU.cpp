@@ -4,6 +4,8 @@
 #include <QRect>
 #include <initializer_list>
 
+#include "app/PictureMenu.h"
+#include "app/ProgramIdentity.h"
 #include "app/StoredSettings.h"
 #include "platform/Align.h"
 #include "platform/Application.h"
@@ -59,10 +61,12 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 
 TFormMain::TFormMain() {
   SetCaption(QStringLiteral("正多面体"));
+  setWindowIcon(ProgramIcon());
   SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
   CreateComponents();
+  FPictureMenu = new TPictureMenu(*this);
   BindEvents();
   FormCreate(this);
 }

@@ -11,12 +11,14 @@
 #include "platform/IndexedArray.h"
 #include "platform/Subrange.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/PictureRecording.h"
 
 class TButton;
 class TCheckListBox;
 class TLabel;
 class TMyImage;
 class TPanel;
+class TPictureMenu;
 class TRadioGroup;
 class TTimer;
 class TTrackBar;
@@ -69,6 +71,11 @@ class TFormMain : public TForm, public TScene {
 
   // ComputeRadii, DrawSolid and DrawScene, the drawing surface FImage (made
   // on the first tick) and the view state are the scene's.
+  // The picture of the view state step by step, drawn by the very DrawScene
+  // that draws the bitmap; empty while no surface exists.
+  TPictureRecording RecordScene();
+  // The picture's menu: copy, save and print.
+  TPictureMenu *PictureMenu() const { return FPictureMenu; }
 
  private:
   void CreateComponents();
@@ -80,6 +87,7 @@ class TFormMain : public TForm, public TScene {
             [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
   }
 
+  TPictureMenu *FPictureMenu = nullptr;
   TDragTurn FDragTurn;  // a drag on the picture in progress
 };
 

@@ -50,6 +50,10 @@ dpkg --root="$root" --log=/dev/null --force-depends --force-not-root --path-incl
 expected="/usr/bin/vorlane
 /usr/bin/vorlane-render
 /usr/share/applications/$desktop_id.desktop
+/usr/share/icons/hicolor/128x128/apps/$desktop_id.png
+/usr/share/icons/hicolor/256x256/apps/$desktop_id.png
+/usr/share/icons/hicolor/48x48/apps/$desktop_id.png
+/usr/share/icons/hicolor/scalable/apps/$desktop_id.svg
 /usr/share/man/man1/vorlane-render.1.gz
 /usr/share/man/man1/vorlane.1.gz
 /usr/share/metainfo/$desktop_id.metainfo.xml"
@@ -60,6 +64,16 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 for program in vorlane vorlane-render; do
   [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
+# The icon at its sizes, and the entry naming it.
+for size in 48 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$desktop_id.png"
+  [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] ||
+    fail "the ${size} px icon is $(identify -format '%m %wx%h' "$icon")"
+done
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$desktop_id.svg" ||
+  fail "the scalable icon is no SVG"
+grep -qx "Icon=$desktop_id" "$root/usr/share/applications/$desktop_id.desktop" ||
+  fail "the menu entry names no icon"
 
 # The menu entry and the metainfo, as the desktop and the software centre read them.
 entry="$root/usr/share/applications/$desktop_id.desktop"

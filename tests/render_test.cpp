@@ -33,6 +33,7 @@
 #include "platform/CheckListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
+#include "support/VectorRaster.h"
 #include "tools/RenderOptions.h"
 
 namespace {
@@ -456,15 +457,98 @@ TEST_F(RenderProcess, VersionIsTheProjects) {
   EXPECT_EQ(run.Out, QStringLiteral("vorlane-render ") + ProgramVersion() + '\n');
 }
 
-// Vector pictures are not written by this program yet: a clear line, a
-// failure status and no file.
-TEST_F(RenderProcess, VectorFormatsFailClearlyForNow) {
-  for (const QString &name : {QStringLiteral("out.svg"), QStringLiteral("out.pdf")}) {
-    const TRun run = Run({QStringLiteral("-o"), name});
-    EXPECT_NE(run.ExitCode, 0) << name.toStdString();
-    EXPECT_EQ(OwnLines(run.Err), 1) << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.contains(QLatin1String("not written yet"))) << run.Err.toStdString();
-    EXPECT_TRUE(Entries(FFolder.path()).isEmpty());
+// SVG and PDF pictures of the same options as a PNG: turned back into pixels
+// by rsvg-convert and pdftoppm (72 dots per inch, a point per pixel), they
+// have the PNG's size, background and, within a pixel, its lines and hatch
+// (a few pixels aside, where the bitmap's square pen of 3 and the round
+// vector pen differ).
+struct TVectorRenderCase {
+  const char *Name;
+  QStringList Arguments;
+  QRgb Corner;  // the rasterised picture's top-left pixel
+  bool Pdf;
+};
+
+constexpr int VectorInkDistance = 1;
+constexpr double VectorStrayInkFraction = 0.015;
+
+class VectorRender : public RenderProcess, public testing::WithParamInterface<TVectorRenderCase> {};
+
+TEST_P(VectorRender, HasThePngsFigure) {
+  const TVectorRenderCase &vector = GetParam();
+  const QString file = vector.Pdf ? QStringLiteral("out.pdf") : QStringLiteral("out.svg");
+  const TRun png =
+      Run(vector.Arguments + QStringList{QStringLiteral("-o"), QStringLiteral("out.png")});
+  ASSERT_EQ(png.ExitCode, 0) << png.Err.toStdString();
+  const TRun run = Run(vector.Arguments + QStringList{QStringLiteral("-o"), file});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_EQ(OwnLines(run.Err), 0) << run.Err.toStdString();
+
+  QString error;
+  const QImage picture = vector.Pdf ? vector_raster::RasterisePdf(Path(file), 72, error)
+                                    : vector_raster::RasteriseSvg(Path(file), error);
+  ASSERT_FALSE(picture.isNull()) << error.toStdString();
+  const QImage bitmap =
+      QImage(Path(QStringLiteral("out.png"))).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(picture.size(), bitmap.size());
+  EXPECT_EQ(picture.pixel(0, 0), vector.Corner);
+  const vector_raster::TInkComparison ink =
+      vector_raster::CompareInk(bitmap, picture, VectorInkDistance);
+  EXPECT_GT(ink.InkedInFirst, 0);
+  EXPECT_LE(ink.StrayInSecond, ink.InkedInFirst * VectorStrayInkFraction);
+  EXPECT_LE(ink.MissingFromSecond, ink.InkedInFirst * VectorStrayInkFraction);
+}
+
+const QRgb Transparent = qRgba(0, 0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb PaleYellow = qRgb(255, 255, 224);
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatsZoomsBackgrounds, VectorRender,
+    testing::Values(TVectorRenderCase{"Svg", {}, Background, false},
+                    TVectorRenderCase{"Pdf", {}, Background, true},
+                    TVectorRenderCase{"SvgZoom2Transparent",
+                                      {QStringLiteral("--zoom"), QStringLiteral("2"),
+                                       QStringLiteral("--background"), QStringLiteral("none")},
+                                      Transparent,
+                                      false},
+                    TVectorRenderCase{"PdfZoom2Transparent",
+                                      {QStringLiteral("--zoom"), QStringLiteral("2"),
+                                       QStringLiteral("--background"), QStringLiteral("none")},
+                                      White,
+                                      true},
+                    TVectorRenderCase{"SvgFitDodecahedronMidpoint",
+                                      {QStringLiteral("--fit"), QStringLiteral("--size"),
+                                       QStringLiteral("1000x700"), QStringLiteral("--solid"),
+                                       QStringLiteral("dodecahedron"), QStringLiteral("--option"),
+                                       QStringLiteral("midpoint"), QStringLiteral("--background"),
+                                       QStringLiteral("#ffffe0")},
+                                      PaleYellow,
+                                      false},
+                    TVectorRenderCase{"PdfZoom0.5TetrahedronFromBelow",
+                                      {QStringLiteral("--zoom"), QStringLiteral("0.5"),
+                                       QStringLiteral("--solid"), QStringLiteral("tetrahedron"),
+                                       QStringLiteral("--latitude"), QStringLiteral("60")},
+                                      Background,
+                                      true}),
+    [](const testing::TestParamInfo<TVectorRenderCase> &info) {
+      return QString::fromLatin1(info.param.Name).remove(QLatin1Char('.')).toStdString();
+    });
+
+// Vector files are small: paths, never a bitmap inside.
+TEST_F(RenderProcess, VectorFilesAreSmallPathsWithoutABitmap) {
+  constexpr qint64 MaxBytes = 150 * 1024;
+  for (const auto &[name, bitmapMark] :
+       {std::pair{QStringLiteral("out.svg"), QByteArrayLiteral("<image")},
+        std::pair{QStringLiteral("out.pdf"), QByteArrayLiteral("/Subtype /Image")}}) {
+    const TRun run =
+        Run({QStringLiteral("--zoom"), QStringLiteral("4"), QStringLiteral("-o"), name});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_LT(bytes.size(), MaxBytes) << name.toStdString();
+    EXPECT_FALSE(bytes.contains(bitmapMark)) << name.toStdString();
   }
 }
 

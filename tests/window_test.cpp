@@ -516,4 +516,30 @@ TEST(ProgramTest, CloseButtonEndsTheMessageLoop) {
   EXPECT_FALSE(FormMain->isVisible());
 }
 
+// The window shows the program's own icon, built in where the icon theme
+// has none (as in the tests), at the sizes the theme installs.
+TEST(WindowIcon, IsTheProgramsOwnAtEverySize) {
+  TFormMain form;
+  const QIcon icon = form.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (int size : {48, 128, 256}) {
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    EXPECT_EQ(image.size(), QSize(size, size));
+    // Corners transparent, the figure's red and blue lines inside.
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+    bool red = false;
+    bool blue = false;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        // The 48 px icon's lines are smoothed: half covered counts.
+        const bool inked = qAlpha(pixel) >= 128;
+        red = red || (inked && qRed(pixel) > qBlue(pixel) + 100);
+        blue = blue || (inked && qBlue(pixel) > qRed(pixel) + 100);
+      }
+    }
+    EXPECT_TRUE(red && blue) << size;
+  }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QImageWriter>
 
+#include "app/PictureExport.h"
 #include "app/SceneColors.h"
+#include "app/VorlaneU.h"
 #include "tools/RenderView.h"
 
 namespace {
@@ -18,8 +20,21 @@ QString WritePng(TFormMain &form, const TRenderOptions &options, QIODevice &devi
   return {};
 }
 
-QString NotYetWritten(const QString &format) {
-  return QStringLiteral("%1 pictures are not written yet; write a .png").arg(format);
+// The same drawing run as the PNG's, recorded step by step and written as
+// paths.
+QString WriteVector(TFormMain &form, const TRenderOptions &options, QIODevice &device) {
+  const TRenderedView view = RenderView(form, options);
+  if (view.Picture.isNull()) return view.ErrorMessage;
+  TVectorStyle style;
+  style.Background = options.Background;
+  style.Title = form.windowTitle();
+  const TPictureRecording picture = form.RecordScene();
+  QString error;
+  const bool written = options.Format == TPictureFormat::Svg
+                           ? WriteSvg(picture, style, device, error)
+                           : WritePdf(picture, style, device, error);
+  if (!written) return QStringLiteral("cannot write the picture: %1").arg(error);
+  return {};
 }
 
 }  // namespace
@@ -46,9 +61,8 @@ QString WritePicture(TFormMain &form, const TRenderOptions &options, QIODevice &
     case TPictureFormat::Png:
       return WritePng(form, options, device);
     case TPictureFormat::Svg:
-      return NotYetWritten(QStringLiteral("SVG"));
     case TPictureFormat::Pdf:
-      return NotYetWritten(QStringLiteral("PDF"));
+      return WriteVector(form, options, device);
   }
   return QStringLiteral("unknown picture format");
 }

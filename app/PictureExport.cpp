@@ -1,0 +1,96 @@
+#include "app/PictureExport.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "app/ProgramIdentity.h"
+
+namespace {
+
+// CSS pixels, in which SVG viewers measure a picture, and PDF's points.
+constexpr int PixelsPerInch = 96;
+constexpr int PointsPerInch = 72;
+
+bool Failed(QIODevice &device, QString &error) {
+  error = device.errorString();
+  if (error.isEmpty()) error = QStringLiteral("the picture could not be written");
+  return false;
+}
+
+}  // namespace
+
+bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,
+              QString &error) {
+  QBuffer text;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&text);
+  svg.setSize(QSize(picture.Width(), picture.Height()));
+  svg.setViewBox(QRect(0, 0, picture.Width(), picture.Height()));
+  svg.setResolution(PixelsPerInch);
+  svg.setTitle(style.Title);
+  QPainter painter;
+  if (!painter.begin(&svg)) return Failed(text, error);
+  DrawVectorPicture(painter, picture, style);
+  if (!painter.end()) return Failed(text, error);
+  // The generator states the size in millimetres, which viewers round to a
+  // pixel more or less; the picture's size is whole pixels.
+  QByteArray document = text.data();
+  static const QRegularExpression sizeInMillimetres(
+      QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+  const QString size =
+      QStringLiteral(R"(<svg width="%1" height="%2")").arg(picture.Width()).arg(picture.Height());
+  document = QString::fromUtf8(document).replace(sizeInMillimetres, size).toUtf8();
+  if (device.write(document) != document.size()) return Failed(device, error);
+  return true;
+}
+
+bool WritePdf(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,
+              QString &error) {
+  QPdfWriter pdf(&device);
+  pdf.setTitle(style.Title);
+  pdf.setCreator(ProgramName());
+  // One pixel to the point: the page's size is whole points, as a PDF states it.
+  pdf.setResolution(PointsPerInch);
+  pdf.setPageLayout(QPageLayout(
+      QPageSize(QSize(picture.Width(), picture.Height()), QString(), QPageSize::ExactMatch),
+      QPageLayout::Portrait, QMarginsF()));
+  TVectorStyle onPaper = style;
+  if (onPaper.Background && onPaper.Background->alpha() == 0)
+    onPaper.Background = QColor(Qt::white);
+  QPainter painter;
+  if (!painter.begin(&pdf)) return Failed(device, error);
+  DrawVectorPicture(painter, picture, onPaper);
+  if (!painter.end()) return Failed(device, error);
+  return true;
+}
+
+bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style, QPrinter &printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const int resolution = printer.resolution();
+  const QRectF paper = layout.fullRectPixels(resolution);
+  const QMargins margins = layout.marginsPixels(resolution);
+  // The widest margin on either side bounds both, so that the picture sits
+  // in the middle of the sheet however the printer's margins differ.
+  const double marginX = std::max(margins.left(), margins.right());
+  const double marginY = std::max(margins.top(), margins.bottom());
+  const double scale = std::min((paper.width() - 2 * marginX) / picture.Width(),
+                                (paper.height() - 2 * marginY) / picture.Height());
+  // The painter's origin at the sheet's corner.
+  printer.setFullPage(true);
+  if (!(scale > 0)) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  painter.translate(paper.center());
+  painter.scale(scale, scale);
+  painter.translate(-picture.Width() / 2.0, -picture.Height() / 2.0);
+  DrawVectorPicture(painter, picture, style);
+  return painter.end();
+}

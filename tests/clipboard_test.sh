@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Starts the viewer on a virtual X display, presses Ctrl+C in its window and
+# reads the clipboard back as another program would (xclip): the image must
+# be the window's picture pixel for pixel, which vorlane-render draws for the
+# same (first) view.
+# Usage: clipboard_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER
+set -euo pipefail
+
+usage="usage: clipboard_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER"
+program=${1:?$usage}
+render=${2:?$usage}
+caption="正多面体"
+wait_seconds=20
+
+work=$(mktemp -d)
+xvfb_pid="" app_pid=""
+cleanup() {
+  local status=$?
+  set +e
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "clipboard_test: $*" >&2
+  [ -s "$work/app.log" ] && sed 's/^/vorlane: /' "$work/app.log" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq $((wait_seconds * 10))); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+for _ in $(seq $((wait_seconds * 10))); do
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
+  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned $caption appeared"
+
+"$render" -o "$work/expected.png" >/dev/null 2>&1 || fail "vorlane-render failed"
+
+# The first picture comes with the first tick; the key is tried until the
+# clipboard holds an image.
+for _ in $(seq "$wait_seconds"); do
+  sleep 1
+  xdotool windowfocus --sync "$window" key ctrl+c
+  if xclip -selection clipboard -t image/png -o >"$work/clipboard.png" 2>/dev/null &&
+    [ -s "$work/clipboard.png" ]; then
+    break
+  fi
+done
+[ -s "$work/clipboard.png" ] || fail "Ctrl+C put no image on the clipboard"
+
+differing=$(compare -metric AE "$work/expected.png" "$work/clipboard.png" null: 2>&1 || true)
+size=$(identify -format '%wx%h' "$work/clipboard.png")
+[ "$differing" = "0" ] ||
+  fail "the clipboard's ${size} image differs from the picture in $differing pixels"
+echo "clipboard_test: the clipboard holds the ${size} picture, pixel for pixel"

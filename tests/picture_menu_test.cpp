@@ -1,0 +1,278 @@
+// The picture's menu in the window: its texts and keys, copy, save in every
+// format, a failed save, the save dialog's folder, and printing.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/PictureMenu.h"
+#include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+#include "harness/FirstPicture.h"
+#include "harness/ViewChoice.h"
+#include "support/VectorRaster.h"
+
+namespace {
+
+constexpr int DialogTimeoutMs = 5000;
+
+// What the window shows and holds: the state must not move under the menu.
+struct TViewSnapshot {
+  QImage Picture;
+  int Solid;
+  int Mode;
+  bool PaintCommon;
+  double Latitude;
+  double Longitude;
+
+  static TViewSnapshot Of(const TFormMain &form) {
+    return {form.Image()->Bitmap().copy(),
+            form.Solid(),
+            form.Mode(),
+            form.PaintCommon(),
+            form.Latitude(),
+            form.Longitude()};
+  }
+  bool operator==(const TViewSnapshot &) const = default;
+};
+
+// Runs action; meanwhile, once a modal window of type TDialog opens, hands it
+// to answer, which must close it. Fails when none opened.
+template <typename TDialog>
+void AnswerModal(const std::function<void()> &action,
+                 const std::function<void(TDialog *)> &answer) {
+  bool answered = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto *dialog = qobject_cast<TDialog *>(QApplication::activeModalWidget())) {
+      poll.stop();
+      answered = true;
+      answer(dialog);
+    }
+  });
+  poll.start();
+  QTimer::singleShot(DialogTimeoutMs, &poll, &QTimer::stop);
+  action();
+  EXPECT_TRUE(answered) << "no dialog opened";
+}
+
+class PictureMenu : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FFolder.isValid());
+    // The remembered folder goes to a settings file of the test's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FFolder.filePath(QStringLiteral("config"))));
+    FForm = harness::OpenViewer();
+    harness::ChooseView(*FForm, {0, 3, true, true, 30, -135});
+    FMenu = FForm->PictureMenu();
+  }
+
+  QString Path(const QString &name) const { return FFolder.filePath(name); }
+
+  // Saves and returns the text of the message box the save showed, if any.
+  QString SaveShowingMessage(const QString &fileName, bool &saved) {
+    QString message;
+    AnswerModal<QMessageBox>([&] { saved = FMenu->SaveTo(fileName); },
+                             [&](QMessageBox *box) {
+                               message = box->text();
+                               box->close();
+                             });
+    return message;
+  }
+
+  QTemporaryDir FFolder;
+  std::unique_ptr<TFormMain> FForm;
+  TPictureMenu *FMenu = nullptr;
+};
+
+TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
+  struct TCase {
+    QAction *Action;
+    QString Text;
+    QKeySequence Keys;
+  };
+  for (const TCase &item :
+       {TCase{FMenu->CopyAction, QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+        TCase{FMenu->SaveAction, QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        TCase{FMenu->PrintAction, QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+    EXPECT_EQ(item.Action->text(), item.Text);
+    EXPECT_EQ(item.Action->shortcut(), item.Keys) << item.Text.toStdString();
+    EXPECT_EQ(item.Action->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(item.Action->isEnabled());
+    EXPECT_TRUE(FForm->actions().contains(item.Action));
+    EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
+  }
+  EXPECT_EQ(FMenu->Menu()->actions().size(), 3);
+  EXPECT_EQ(FForm->Image()->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// A right click on the picture and the menu key both open the menu.
+TEST_F(PictureMenu, RightClickAndMenuKeyOpenTheMenu) {
+  // What a right click (or the platform's menu gesture) sends the picture.
+  const QPoint place(50, 50);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, place, FForm->Image()->mapToGlobal(place));
+  QApplication::sendEvent(FForm->Image(), &event);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FMenu->Menu()->isVisible(); }));
+  FMenu->Menu()->hide();
+  QTest::keyClick(FForm.get(), Qt::Key_Menu);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FMenu->Menu()->isVisible(); }));
+  FMenu->Menu()->hide();
+}
+
+TEST_F(PictureMenu, CopyPutsTheSurfacesPixelsOnTheClipboard) {
+  const TViewSnapshot before = TViewSnapshot::Of(*FForm);
+  FMenu->CopyAction->trigger();
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), before.Picture);
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+}
+
+TEST_F(PictureMenu, SavesEachFormatByItsExtensionLeavingTheViewAlone) {
+  const TViewSnapshot before = TViewSnapshot::Of(*FForm);
+  struct TCase {
+    QString Name;
+    QByteArray Start;
+  };
+  for (const TCase &format : {TCase{QStringLiteral("picture.png"), QByteArray("\x89PNG")},
+                              TCase{QStringLiteral("picture.SVG"), QByteArray("<?xml")},
+                              TCase{QStringLiteral("picture.pdf"), QByteArray("%PDF")}}) {
+    ASSERT_TRUE(FMenu->SaveTo(Path(format.Name))) << format.Name.toStdString();
+    QFile file(Path(format.Name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(format.Start)) << format.Name.toStdString();
+  }
+  const QImage png(Path(QStringLiteral("picture.png")));
+  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), before.Picture);
+  QString error;
+  const QImage svg = vector_raster::RasteriseSvg(Path(QStringLiteral("picture.SVG")), error);
+  ASSERT_FALSE(svg.isNull()) << error.toStdString();
+  EXPECT_EQ(svg.size(), before.Picture.size());
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+}
+
+// The folder is gone: a message box says so in Japanese with the reason,
+// and nothing is written.
+TEST_F(PictureMenu, AFailedSaveShowsWhyAndWritesNothing) {
+  const QString vanished = Path(QStringLiteral("gone/picture.png"));
+  bool saved = true;
+  const QString message = SaveShowingMessage(vanished, saved);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(message.startsWith(QStringLiteral("画像を保存できませんでした。")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("does not exist"))) << message.toStdString();
+  EXPECT_FALSE(QFile::exists(vanished));
+
+  // A name without one of the three extensions is refused the same way.
+  const QString unknown = Path(QStringLiteral("picture.jpg"));
+  EXPECT_TRUE(SaveShowingMessage(unknown, saved).contains(QStringLiteral(".png")));
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(QFile::exists(unknown));
+}
+
+// A full disk: the old file keeps its contents. Needs a small tmpfs of the
+// test's own, which only a privileged test can mount.
+TEST_F(PictureMenu, AFullDiskLeavesTheOldFileAsItWas) {
+  const QString disk = Path(QStringLiteral("small-disk"));
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QByteArray diskPath = QFile::encodeName(disk);
+  if (::mount("tmpfs", diskPath.constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here (needs privileges)";
+  const auto unmount = qScopeGuard([&] { ::umount(diskPath.constData()); });
+  const QString target = disk + QStringLiteral("/picture.pdf");
+  QFile old(target);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the old picture");
+  old.close();
+  QFile filler(disk + QStringLiteral("/filler"));
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+  while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+  }
+  filler.close();
+  // Enough room for a short file, not for a picture.
+  ASSERT_TRUE(QFile::resize(filler.fileName(), filler.size() - 4096));
+
+  bool saved = true;
+  const QString message = SaveShowingMessage(target, saved);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
+  EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The dialog: a name without an extension takes the chosen filter's, and the
+// next dialog opens in the folder the last picture went to.
+TEST_F(PictureMenu, SaveDialogAddsTheFiltersExtensionAndRemembersTheFolder) {
+  const QString folder = Path(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("画像を保存"));
+                             EXPECT_EQ(dialog->nameFilters().size(), 3);
+                             dialog->selectNameFilter(dialog->nameFilters().at(1));
+                             dialog->selectFile(folder + QStringLiteral("/cube"));
+                             QMetaObject::invokeMethod(dialog, "accept");
+                           });
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/cube.svg")));
+  EXPECT_EQ(TPictureMenu::LastFolder(), folder);
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             EXPECT_EQ(dialog->directory().absolutePath(), folder);
+                             dialog->reject();
+                           });
+}
+
+// Printed to a PDF file, the picture sits in the middle of the sheet, as
+// wide as the printable area allows.
+TEST_F(PictureMenu, PrintsTheVectorPictureCentredOnThePage) {
+  const TViewSnapshot before = TViewSnapshot::Of(*FForm);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(10, 20, 30, 15), QPageLayout::Millimeter);
+  ASSERT_TRUE(FMenu->PrintTo(printer));
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+
+  constexpr int DotsPerInch = 50;
+  QString error;
+  const QImage page =
+      vector_raster::RasterisePdf(Path(QStringLiteral("printed.pdf")), DotsPerInch, error);
+  ASSERT_FALSE(page.isNull()) << error.toStdString();
+  // The picture's pale cyan background marks where it lies.
+  QRect picture;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (page.pixel(x, y) != qRgb(255, 255, 255)) picture |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(picture.isEmpty());
+  constexpr int Slack = 2;  // pixels at 50 per inch
+  EXPECT_NEAR(picture.center().x(), page.width() / 2.0, Slack);
+  EXPECT_NEAR(picture.center().y(), page.height() / 2.0, Slack);
+  // The widest side margin, 30 mm, on both sides: 150 mm of 210.
+  const double mmPerPixel = 25.4 / DotsPerInch;
+  EXPECT_NEAR(picture.width() * mmPerPixel, 210 - 2 * 30, 2 * Slack * mmPerPixel);
+  EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(),
+              static_cast<double>(before.Picture.width()) / before.Picture.height(), 0.02);
+}
+
+}  // namespace
