@@ -55,10 +55,9 @@ await() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-await test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=SCRIPTDIR/support/virtual_display.sh
+source "$(dirname "$0")/support/virtual_display.sh"
+start_virtual_display "$work" "$wait_seconds" || fail "no virtual display"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &

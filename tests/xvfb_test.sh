@@ -36,15 +36,9 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq $((wait_seconds * 10))); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=SCRIPTDIR/support/virtual_display.sh
+source "$(dirname "$0")/support/virtual_display.sh"
+start_virtual_display "$work" "$wait_seconds" || fail "no virtual display"
 
 unset QT_QPA_PLATFORM
 "$program" >"$work/app.log" 2>&1 &
