@@ -47,7 +47,10 @@ for _ in $(seq $((wait_seconds * 10))); do
 done
 [ -n "$window" ] || fail "no window captioned $caption appeared"
 
-"$render" -o "$work/expected.png" >/dev/null 2>&1 || fail "vorlane-render failed"
+# The expected picture needs no screen; drawn offscreen, the tool does not
+# touch the session's bus either.
+QT_QPA_PLATFORM=offscreen "$render" -o "$work/expected.png" >/dev/null 2>&1 ||
+  fail "vorlane-render failed"
 
 # The first picture comes with the first tick; the key is tried until the
 # clipboard holds an image.
