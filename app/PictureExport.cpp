@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +13,10 @@
 #include <algorithm>
 
 #include "app/ProgramIdentity.h"
+#include "app/SceneColors.h"
+#include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -25,7 +30,77 @@ bool Failed(QIODevice &device, QString &error) {
   return false;
 }
 
+bool WritePng(const QImage &bitmap, const std::optional<QColor> &background, QIODevice &device,
+              QString &error) {
+  QImageWriter writer(&device, QByteArrayLiteral("png"));
+  if (writer.write(background ? WithBackground(bitmap, *background) : bitmap)) return true;
+  error = writer.errorString();
+  return false;
+}
+
+// The vector formats draw the view once more while it is recorded, so they
+// show the same figure as the surface.
+bool WriteInFormat(TFormMain &form, const TPictureFileChoice &choice, QIODevice &device,
+                   QString &error) {
+  if (choice.Format == TPictureFormat::Png)
+    return WritePng(form.Image()->Bitmap(), choice.Background, device, error);
+  TVectorStyle style;
+  style.Background = choice.Background;
+  style.Title = form.windowTitle();
+  const TPictureRecording picture = form.RecordScene();
+  if (choice.Format == TPictureFormat::Svg) return WriteSvg(picture, style, device, error);
+  return WritePdf(picture, style, device, error);
+}
+
 }  // namespace
+
+const std::array<TPictureFileType, 3> &PictureFileTypes() {
+  static const std::array<TPictureFileType, 3> types = {{
+      {TPictureFormat::Png, QLatin1String("png"), QStringLiteral("PNG 画像 (*.png)")},
+      {TPictureFormat::Svg, QLatin1String("svg"), QStringLiteral("SVG 画像 (*.svg)")},
+      {TPictureFormat::Pdf, QLatin1String("pdf"), QStringLiteral("PDF 文書 (*.pdf)")},
+  }};
+  return types;
+}
+
+std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
+  for (const TPictureFileType &type : PictureFileTypes()) {
+    const qsizetype extension = type.Suffix.size() + 1;
+    if (fileName.size() > extension &&
+        fileName.at(fileName.size() - extension) == QLatin1Char('.') &&
+        fileName.endsWith(type.Suffix, Qt::CaseInsensitive))
+      return type.Format;
+  }
+  return std::nullopt;
+}
+
+TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice, TSafeFile &file) {
+  if (!form.Image())
+    return {TPictureSaveResult::NotEncoded, QStringLiteral("the window has no picture yet")};
+  QBuffer contents;
+  contents.open(QIODevice::WriteOnly);
+  QString error;
+  if (!WriteInFormat(form, choice, contents, error)) return {TPictureSaveResult::NotEncoded, error};
+  if (!file.Commit(contents.data())) return {TPictureSaveResult::NotStored, file.ErrorMessage()};
+  return {};
+}
+
+QImage WithBackground(const QImage &surface, const QColor &background) {
+  const QRgb stored = ColorToPixel(BackgroundColor);
+  const QRgb wanted = background.rgba();
+  const bool opaque = background.alpha() == 255;
+  QImage picture = surface.convertToFormat(QImage::Format_ARGB32);
+  if (wanted != stored) {
+    for (int y = 0; y < picture.height(); ++y) {
+      auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+      for (int x = 0; x < picture.width(); ++x) {
+        if (row[x] == stored) row[x] = wanted;
+      }
+    }
+  }
+  picture.setDevicePixelRatio(1);
+  return opaque ? picture.convertToFormat(QImage::Format_RGB888) : picture;
+}
 
 bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,
               QString &error) {

@@ -1,11 +1,64 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "app/VectorPicture.h"
 
 class QIODevice;
 class QPrinter;
+class TFormMain;
+class TSafeFile;
+
+// The formats a picture is written in.
+enum class TPictureFormat { Png, Svg, Pdf };
+
+// A format's extension (without its dot) and the save dialog's filter for it.
+struct TPictureFileType {
+  TPictureFormat Format;
+  QLatin1String Suffix;
+  QString Filter;
+};
+
+// Every format, PNG first.
+const std::array<TPictureFileType, 3> &PictureFileTypes();
+
+// The format a file name asks for by its extension (".png", ".svg" or ".pdf",
+// in any case, after at least one character of name); none for any other.
+std::optional<TPictureFormat> PictureFormatOf(const QString &fileName);
+
+// How the window's picture goes into a file.
+struct TPictureFileChoice {
+  TPictureFormat Format = TPictureFormat::Png;
+  // What stands where the window shows its pale cyan (transparent for
+  // nothing); none keeps the window's own pixels as they are.
+  std::optional<QColor> Background;
+};
+
+// The outcome of saving a picture: which step failed, and the reason as the
+// writer or the system gave it.
+struct TPictureSaveResult {
+  enum TStep { Saved, NotEncoded, NotStored };
+  TStep Step = Saved;
+  QString Reason;
+  explicit operator bool() const { return Step == Saved; }
+};
+
+// Writes the picture form shows now, at its surface's size and zoom, into
+// file (which must be open) and puts the file in place: the surface's pixels
+// as PNG, or the same drawing run as paths in SVG or PDF. Until the file is
+// in place, whatever had its name stays as it was.
+TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice, TSafeFile &file);
+
+// The surface's pixels with every pixel of the window's background colour
+// given the background instead: 24-bit RGB when it is opaque, with alpha
+// otherwise. No line or hatch pixel has the background's colour, and none of
+// them is blended with what lies below it, so they keep their colours
+// whatever the background, transparent included.
+QImage WithBackground(const QImage &surface, const QColor &background);
 
 // The recorded picture as a file of vector paths, at the bitmap's size: one
 // pixel is one CSS pixel (1/96 inch). Nothing is written as a bitmap. False,

@@ -1,13 +1,11 @@
 #include "app/PictureMenu.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -27,17 +25,8 @@ const QString SaveTitle = QStringLiteral("画像を保存");
 const QString PrintTitle = QStringLiteral("印刷");
 const QString LastFolderKey = QStringLiteral("save/lastFolder");
 
-// The formats the save dialog offers, by the name's extension.
-struct TPictureFormat {
-  QString Suffix;
-  QString Filter;
-};
-
-const TPictureFormat PictureFormats[] = {
-    {QStringLiteral("png"), QStringLiteral("PNG 画像 (*.png)")},
-    {QStringLiteral("svg"), QStringLiteral("SVG 画像 (*.svg)")},
-    {QStringLiteral("pdf"), QStringLiteral("PDF 文書 (*.pdf)")},
-};
+const QString UnknownExtension =
+    QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
 
 QSettings ProgramSettings() {
   return QSettings(ProgramName(), ProgramName());
@@ -45,38 +34,18 @@ QSettings ProgramSettings() {
 
 QString Filters() {
   QStringList filters;
-  for (const TPictureFormat &format : PictureFormats) filters << format.Filter;
+  for (const TPictureFileType &type : PictureFileTypes()) filters << type.Filter;
   return filters.join(QStringLiteral(";;"));
 }
 
 // The name as typed, with the chosen filter's extension when it has none of
 // the three.
 QString WithExtension(const QString &fileName, const QString &filter) {
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
-  for (const TPictureFormat &format : PictureFormats) {
-    if (format.Suffix == suffix) return fileName;
-  }
-  for (const TPictureFormat &format : PictureFormats) {
-    if (format.Filter == filter) return fileName + QLatin1Char('.') + format.Suffix;
+  if (PictureFormatOf(fileName)) return fileName;
+  for (const TPictureFileType &type : PictureFileTypes()) {
+    if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
   }
   return fileName;
-}
-
-// Writes the picture in the file's format into the open file; false with the
-// reason otherwise.
-bool WriteInFormat(TFormMain &form, const QString &suffix, QIODevice &file, QString &error) {
-  if (suffix == QLatin1String("png")) {
-    QImageWriter writer(&file, QByteArrayLiteral("png"));
-    if (writer.write(form.Image()->Bitmap())) return true;
-    error = writer.errorString();
-    return false;
-  }
-  TVectorStyle style;
-  style.Title = form.windowTitle();
-  if (suffix == QLatin1String("svg")) return WriteSvg(form.RecordScene(), style, file, error);
-  if (suffix == QLatin1String("pdf")) return WritePdf(form.RecordScene(), style, file, error);
-  error = QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
-  return false;
 }
 
 }  // namespace
@@ -129,7 +98,7 @@ void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested =
       QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
-  QString filter = PictureFormats[0].Filter;
+  QString filter = PictureFileTypes()[0].Filter;
   const QString chosen =
       QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, Filters(), &filter);
   if (chosen.isEmpty()) return;
@@ -143,15 +112,15 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
   // Written whole beside the target and renamed into place, only over a
   // regular file: a failure leaves whatever had the name as it was.
   TSafeFile file = TSafeFile::FromName(fileName);
-  QString error;
-  if (file.Open()) {
-    QBuffer contents;
-    contents.open(QIODevice::WriteOnly);
-    if (WriteInFormat(FForm, QFileInfo(fileName).suffix().toLower(), contents, error) &&
-        file.Commit(contents.data()))
-      return true;
+  QString error = UnknownExtension;
+  if (!file.Open()) {
+    error = file.ErrorMessage();
+  } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
+    // The window's own pixels, whatever their background.
+    const TPictureSaveResult saved = SavePicture(FForm, {*format, std::nullopt}, file);
+    if (saved) return true;
+    error = saved.Reason;
   }
-  if (error.isEmpty()) error = file.ErrorMessage();
   QMessageBox::warning(&FForm, SaveTitle,
                        QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -162,6 +163,29 @@ TEST(VectorPictureRecording, LeavesTheBitmapAndTheViewAsTheyWere) {
   EXPECT_EQ(form->Mode(), mode);
   EXPECT_EQ(form->Latitude(), latitude);
   EXPECT_EQ(form->Image()->Canvas().Recorder(), nullptr);
+}
+
+// The window's save and vorlane-render take a file's format from the same
+// reading of its name: the extension in any case, after a name.
+TEST(PictureFileName, NamesItsFormatByItsExtension) {
+  const struct {
+    const char *Name;
+    std::optional<TPictureFormat> Format;
+  } cases[] = {
+      {"a.png", TPictureFormat::Png},
+      {"A.PNG", TPictureFormat::Png},
+      {"dir/b.Svg", TPictureFormat::Svg},
+      {"x.tar.pdf", TPictureFormat::Pdf},
+      {"dir/.pdf", TPictureFormat::Pdf},
+      {".png", std::nullopt},
+      {"png", std::nullopt},
+      {"a.jpg", std::nullopt},
+      {"a.svgz", std::nullopt},
+      {"a.png.txt", std::nullopt},
+      {"a_png", std::nullopt},
+  };
+  for (const auto &test : cases)
+    EXPECT_EQ(PictureFormatOf(QString::fromUtf8(test.Name)), test.Format) << test.Name;
 }
 
 }  // namespace

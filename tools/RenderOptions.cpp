@@ -30,17 +30,6 @@ const TNamedValue OptionNames[] = {
     {"truncated", fgTruncated},
 };
 
-struct TNamedFormat {
-  const char *Suffix;
-  TPictureFormat Format;
-};
-
-const TNamedFormat FormatSuffixes[] = {
-    {".png", TPictureFormat::Png},
-    {".svg", TPictureFormat::Svg},
-    {".pdf", TPictureFormat::Pdf},
-};
-
 // Only plain decimal integers: no blanks, no fractions, no base prefixes.
 bool IsDecimal(const QString &text) {
   static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
@@ -117,15 +106,13 @@ std::optional<QString> ReadSize(const QString &option, const QString &text, QSiz
 std::optional<QString> ReadOutput(const QString &option, const QString &text,
                                   TRenderOptions &options) {
   if (text.isEmpty()) return QStringLiteral("%1: the file name is empty").arg(option);
-  for (const TNamedFormat &format : FormatSuffixes) {
-    const QLatin1String suffix(format.Suffix);
-    if (text.endsWith(suffix, Qt::CaseInsensitive) && text.size() > suffix.size()) {
-      options.Output = text;
-      options.Format = format.Format;
-      return std::nullopt;
-    }
-  }
-  return QStringLiteral("%1: %2 does not name a .png, .svg or .pdf file").arg(option, Quoted(text));
+  const std::optional<TPictureFormat> format = PictureFormatOf(text);
+  if (!format)
+    return QStringLiteral("%1: %2 does not name a .png, .svg or .pdf file")
+        .arg(option, Quoted(text));
+  options.Output = text;
+  options.Format = *format;
+  return std::nullopt;
 }
 
 // A real number written in the C locale, within MinZoom..MaxZoom.

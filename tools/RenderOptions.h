@@ -7,10 +7,8 @@
 
 #include "app/Catalogue.h"
 #include "app/ModeByte.h"
+#include "app/PictureExport.h"
 #include "app/StoredSettings.h"
-
-// The file formats, chosen by the output file's extension.
-enum class TPictureFormat { Png, Svg, Pdf };
 
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
@@ -37,7 +35,8 @@ struct TRenderOptions {
   double Zoom = 1;
   // What stands where the window shows its pale cyan; transparent for none.
   QColor Background = StoredBackground();
-  QString Output;
+  QString Output{};
+  // Chosen by the output file's extension.
   TPictureFormat Format = TPictureFormat::Png;
 
   static QColor StoredBackground();

@@ -1,19 +1,19 @@
 // vorlane-render: writes the picture that the viewer's window shows for one
 // view state to a file, without a display.
 
-#include <QBuffer>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include "app/PictureExport.h"
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/SafeFile.h"
-#include "tools/PictureWriter.h"
 #include "tools/RenderOptions.h"
+#include "tools/RenderView.h"
 
 namespace {
 
@@ -63,19 +63,31 @@ QByteArray ValueBytes(const QString &value, const QList<QByteArray> &arguments) 
   return QFile::encodeName(value);
 }
 
+// The line that says why the picture could not be encoded.
+QString NotEncoded(TPictureFormat format, const QString &reason) {
+  if (format == TPictureFormat::Png) return QStringLiteral("cannot encode the PNG: %1").arg(reason);
+  return QStringLiteral("cannot write the picture: %1").arg(reason);
+}
+
 int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
   application.CreateForm(FormMain);
-  QBuffer contents;
-  contents.open(QIODevice::WriteOnly);
-  QString problem;
+  TPictureSaveResult saved;
   try {
-    problem = WritePicture(*FormMain, options, contents);
+    const TRenderedView view = RenderView(*FormMain, options);
+    if (view.Picture.isNull()) return Report(ExitNotDrawn, view.ErrorMessage);
+    saved = SavePicture(*FormMain, {options.Format, options.Background}, file);
   } catch (const std::exception &error) {
-    problem = QStringLiteral("drawing failed: %1").arg(error.what());
+    return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
-  if (!problem.isEmpty()) return Report(ExitNotDrawn, problem);
-  if (!file.Commit(contents.data())) return Report(ExitBadInput, file.ErrorMessage());
-  return ExitSuccess;
+  switch (saved.Step) {
+    case TPictureSaveResult::Saved:
+      return ExitSuccess;
+    case TPictureSaveResult::NotEncoded:
+      return Report(ExitNotDrawn, NotEncoded(options.Format, saved.Reason));
+    case TPictureSaveResult::NotStored:
+      return Report(ExitBadInput, saved.Reason);
+  }
+  return ExitNotDrawn;
 }
 
 }  // namespace
