@@ -10,7 +10,6 @@ namespace {
 
 // The size of a control that has not been aligned or sized yet.
 constexpr int DefaultSize = 105;
-constexpr std::uint32_t WhitePixel = ColorToPixel(clWhite);
 constexpr int BytesPerPixel = sizeof(std::uint32_t);
 
 // The palette role that stands for a system colour.
@@ -25,10 +24,6 @@ QPalette::ColorRole SystemColorRole(TColor color) {
   }
 }
 
-int ScaledSide(int side, double ratio) {
-  return static_cast<int>(std::lround(side * ratio));
-}
-
 QPoint PixelOf(const QMouseEvent *event) {
   const QPointF position = event->position();
   return QPoint(static_cast<int>(std::floor(position.x())),
@@ -37,7 +32,7 @@ QPoint PixelOf(const QMouseEvent *event) {
 
 }  // namespace
 
-TImage::TImage(QWidget *owner) : QWidget(owner) {
+TImage::TImage(QWidget *owner) : QWidget(owner), FBitmap(*this) {
   resize(DefaultSize, DefaultSize);
   setMouseTracking(true);  // moves are reported with or without a button held
 }
@@ -45,33 +40,26 @@ TImage::TImage(QWidget *owner) : QWidget(owner) {
 TImage::~TImage() = default;
 
 TCanvas &TImage::Canvas() {
-  if (!FCanvas) {
-    FPixelRatio = devicePixelRatioF();
-    MakeBitmap();
-    TCanvasHost *const host = this;
-    FCanvas = std::make_unique<TCanvas>(FBitmap, host);
+  if (!FBitmap.HasCanvas()) {
+    FBitmap.Canvas(width(), height(), devicePixelRatioF());
+    TakeNewBitmap();
   }
-  return *FCanvas;
+  return FBitmap.Canvas();
 }
 
 void TImage::SetPixelRatio(double ratio) {
-  if (!(ratio > 0)) return;
-  Canvas();  // the first bitmap, if there is none yet
-  if (ratio == FPixelRatio) return;
-  FPixelRatio = ratio;
-  MakeBitmap();
+  if (!FBitmap.SetPixelRatio(width(), height(), ratio)) return;
+  TakeNewBitmap();
   update();
 }
 
-// The canvas refers to FBitmap itself, which takes the new pixels in place.
-void TImage::MakeBitmap() {
-  FBitmap =
-      TBitmap(ScaledSide(width(), FPixelRatio), ScaledSide(height(), FPixelRatio), WhitePixel);
+void TImage::TakeNewBitmap() {
+  TBitmap &bitmap = FBitmap.Bitmap();
   FBitmapImage = QImage();
-  if (!FBitmap.IsEmpty()) {
-    FBitmapImage = QImage(reinterpret_cast<uchar *>(FBitmap.Row(0)), FBitmap.Width(),
-                          FBitmap.Height(), FBitmap.Stride() * BytesPerPixel, QImage::Format_RGB32);
-    FBitmapImage.setDevicePixelRatio(FPixelRatio);
+  if (!bitmap.IsEmpty()) {
+    FBitmapImage = QImage(reinterpret_cast<uchar *>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(),
+                          bitmap.Stride() * BytesPerPixel, QImage::Format_RGB32);
+    FBitmapImage.setDevicePixelRatio(FBitmap.PixelRatio());
   }
   UpdateOpaqueness();
 }
@@ -91,8 +79,9 @@ void TImage::BitmapChanged() {
 }
 
 void TImage::UpdateOpaqueness() {
-  const bool covered = FBitmap.Width() >= ScaledSide(width(), FPixelRatio) &&
-                       FBitmap.Height() >= ScaledSide(height(), FPixelRatio);
+  const double ratio = FBitmap.PixelRatio();
+  const bool covered = FBitmap.Bitmap().Width() >= TControlBitmap::ScaledSide(width(), ratio) &&
+                       FBitmap.Bitmap().Height() >= TControlBitmap::ScaledSide(height(), ratio);
   setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
@@ -105,7 +94,7 @@ void TImage::paintEvent(QPaintEvent *event) {
   FRepaintRequested = false;
   if (FBitmapImage.isNull()) return;
   QPainter painter(this);
-  if (FPixelRatio != 1) {
+  if (FBitmap.PixelRatio() != 1) {
     // At the screen's ratio each bitmap pixel is one of the screen's: the
     // painter clips to the exposed area.
     painter.drawImage(QPointF(0, 0), FBitmapImage);

@@ -2,12 +2,10 @@
 
 #include <QImage>
 #include <QWidget>
-#include <memory>
 
 #include "platform/WinControl.h"
-#include "platform/paint/Bitmap.h"
-#include "platform/paint/Canvas.h"
 #include "platform/paint/CanvasHost.h"
+#include "platform/paint/ControlBitmap.h"
 
 // The image control: a widget that owns a bitmap and shows it at its top-left
 // corner. The bitmap is created at the first use of the canvas, with the
@@ -33,7 +31,7 @@ class TImage : public QWidget, private TCanvasHost {
   // the picture while the canvas draws on, must be a deep one (copy()).
   const QImage &Bitmap() const { return FBitmapImage; }
 
-  double PixelRatio() const { return FPixelRatio; }
+  double PixelRatio() const { return FBitmap.PixelRatio(); }
   // Makes the bitmap anew at the control's size times ratio (> 0), all white,
   // when the ratio differs from the bitmap's; the canvas keeps its pen and
   // brush.
@@ -57,11 +55,10 @@ class TImage : public QWidget, private TCanvasHost {
   // Asks for one repaint however many drawing operations come before it.
   void BitmapChanged() override;
   void UpdateOpaqueness();
-  void MakeBitmap();
+  // Shows the pixels of the bitmap FBitmap has just made.
+  void TakeNewBitmap();
 
-  TBitmap FBitmap;
+  TControlBitmap FBitmap;
   QImage FBitmapImage;  // FBitmap's pixels, shared
-  std::unique_ptr<TCanvas> FCanvas;
   bool FRepaintRequested = false;
-  double FPixelRatio = 1;
 };

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/WinControl.h"
-#include "platform/paint/Bitmap.h"
-#include "platform/paint/Canvas.h"
 #include "platform/paint/CanvasHost.h"
+#include "platform/paint/ControlBitmap.h"
 
 // The page's image control: it owns a bitmap, which the page shows at the
 // control's top-left corner after each event. The bitmap is created at the
@@ -27,14 +24,14 @@ class TImage : private TCanvasHost {
   TImage &operator=(const TImage &) = delete;
 
   TCanvas &Canvas();
-  const TBitmap &Bitmap() const { return FBitmap; }
+  const TBitmap &Bitmap() const { return FBitmap.Bitmap(); }
 
   TWinControl *parentWidget() const { return FOwner; }
   int width() const { return FWidth; }
   int height() const { return FHeight; }
   void resize(int width, int height);
 
-  double PixelRatio() const { return FPixelRatio; }
+  double PixelRatio() const { return FBitmap.PixelRatio(); }
   // Makes the bitmap anew at the control's size times ratio (> 0), all white,
   // when the ratio differs from the bitmap's; the canvas keeps its pen and
   // brush.
@@ -43,12 +40,9 @@ class TImage : private TCanvasHost {
  private:
   TColor SystemColor(TColor color) const override;
   void BitmapChanged() override {}  // the page shows the bitmap after each event
-  void MakeBitmap();
 
   TWinControl *FOwner;
   int FWidth;
   int FHeight;
-  TBitmap FBitmap;
-  std::unique_ptr<TCanvas> FCanvas;
-  double FPixelRatio = 1;
+  TControlBitmap FBitmap;
 };
