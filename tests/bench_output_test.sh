@@ -8,12 +8,9 @@
 set -euo pipefail
 
 bench=${1:?usage: bench_output_test.sh VORLANE_BENCH}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "bench_output_test: $*" >&2
-  exit 1
-}
+# shellcheck source=SCRIPTDIR/support/test_script.sh
+source "$(dirname "$0")/support/test_script.sh"
+begin_test bench_output_test
 quick=(--benchmark_min_time=0.001 '--benchmark_filter=^(RawFill|FillWith|DrawScene/1/0|BarStep)')
 
 "$bench" "${quick[@]}" --benchmark_format=json >"$work/stdout.json" 2>"$work/stderr.txt"

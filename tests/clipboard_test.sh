@@ -12,40 +12,21 @@ render=${2:?$usage}
 caption="正多面体"
 wait_seconds=20
 
-work=$(mktemp -d)
-xvfb_pid="" app_pid=""
-cleanup() {
-  local status=$?
-  set +e
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "clipboard_test: $*" >&2
-  [ -s "$work/app.log" ] && sed 's/^/vorlane: /' "$work/app.log" >&2
-  exit 1
-}
-
+# shellcheck source=SCRIPTDIR/support/test_script.sh
+source "$(dirname "$0")/support/test_script.sh"
 # shellcheck source=SCRIPTDIR/support/virtual_display.sh
 source "$(dirname "$0")/support/virtual_display.sh"
+# shellcheck source=SCRIPTDIR/support/program_window.sh
+source "$(dirname "$0")/support/program_window.sh"
+begin_test clipboard_test
+
 start_virtual_display "$work" "$wait_seconds" || fail "no virtual display"
+started_pids+=("$xvfb_pid")
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-window=""
-for _ in $(seq $((wait_seconds * 10))); do
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
-  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned $caption appeared"
+started_pids+=("$!")
+await_program_window "$caption" "${started_pids[-1]}" "$wait_seconds" || fail "$window_problem"
 
 # The expected picture needs no screen; drawn offscreen, the tool does not
 # touch the session's bus either.

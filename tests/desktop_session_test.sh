@@ -27,24 +27,13 @@ read_window_facts "$facts_program"
 : "${drag_pixels_per_degree:?}" "${latitude:?}" "${longitude:?}"
 wait_seconds=20
 
-work=$(mktemp -d)
-xvfb_pid="" wm_pid="" app_pid=""
-cleanup() {
-  local status=$?
-  set +e
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "desktop_session_test: $*" >&2
-  [ -s "$work/app.log" ] && sed 's/^/vorlane: /' "$work/app.log" >&2
-  exit 1
-}
+# shellcheck source=SCRIPTDIR/support/test_script.sh
+source "$(dirname "$0")/support/test_script.sh"
+# shellcheck source=SCRIPTDIR/support/virtual_display.sh
+source "$(dirname "$0")/support/virtual_display.sh"
+# shellcheck source=SCRIPTDIR/support/program_window.sh
+source "$(dirname "$0")/support/program_window.sh"
+begin_test desktop_session_test
 
 # Waits until the command succeeds, a tenth of a second at a time.
 await() {
@@ -55,31 +44,18 @@ await() {
   return 1
 }
 
-# shellcheck source=SCRIPTDIR/support/virtual_display.sh
-source "$(dirname "$0")/support/virtual_display.sh"
 start_virtual_display "$work" "$wait_seconds" || fail "no virtual display"
+started_pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+started_pids+=("$!")
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 await wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window_id() { xdotool search --name "^$caption\$" 2>/dev/null | head -n1; }
-shown() { kill -0 "$app_pid" 2>/dev/null && [ -n "$(window_id)" ] &&
-  xwininfo -id "$(window_id)" | grep -q IsViewable; }
-await shown || fail "no window captioned $caption showed"
-window=$(window_id)
-
-field() { awk -F: -v name="$1" '$1 ~ name { gsub(/ /, "", $2); print $2 }' <<<"$2"; }
-client() {
-  local info
-  info=$(xwininfo -id "$window")
-  left=$(field "Absolute upper-left X" "$info") top=$(field "Absolute upper-left Y" "$info")
-  width=$(field "Width" "$info") height=$(field "Height" "$info")
-}
+started_pids+=("$!")
+await_program_window "$caption" "${started_pids[-1]}" "$wait_seconds" || fail "$window_problem"
 
 # The frame around the client area, from the window manager's own account,
 # centred on the work area to the pixel (an odd difference leaves half a pixel).
@@ -90,7 +66,7 @@ frame_centred() {
   area=$(xprop -root _NET_WORKAREA | grep -oE '[0-9]+(, [0-9]+){3}' | head -n1)
   IFS=', ' read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
   IFS=', ' read -r area_x area_y area_width area_height <<<"$area"
-  client
+  read_client_area "$window" || return 1
   local dx=$((2 * (left - frame_left) + width + frame_left + frame_right - 2 * area_x - area_width))
   local dy=$((2 * (top - frame_top) + height + frame_top + frame_bottom - 2 * area_y - area_height))
   frame_offset="frame extents $extents, client ${width}x${height}+$left+$top,"

@@ -7,12 +7,9 @@
 set -euo pipefail
 
 source=${1:?usage: programs_alone_test.sh SOURCE_DIR}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "programs_alone_test: $*" >&2
-  exit 1
-}
+# shellcheck source=SCRIPTDIR/support/test_script.sh
+source "$(dirname "$0")/support/test_script.sh"
+begin_test programs_alone_test
 
 cmake -S "$source" -B "$work" -G Ninja -DVORLANE_TESTS=OFF -DVORLANE_BENCH=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \

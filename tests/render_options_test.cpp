@@ -25,17 +25,12 @@ TEST(RenderOptions, DefaultsAreTheWindowsFirstPicture) {
   EXPECT_EQ(options.Output, QStringLiteral("a.png"));
 }
 
+// A line and the options it gives: every field the row does not name keeps
+// the window's first value, and a row that names no output writes a.png.
 struct TGoodLine {
   const char *Line;
   TRenderOptions Expected;
 };
-
-TRenderOptions With(void (*change)(TRenderOptions &)) {
-  TRenderOptions options;
-  options.Output = QStringLiteral("a.png");
-  change(options);
-  return options;
-}
 
 class GoodLine : public testing::TestWithParam<TGoodLine> {};
 
@@ -54,98 +49,54 @@ TEST_P(GoodLine, GivesTheseOptions) {
   EXPECT_EQ(got.SizeGiven, want.SizeGiven);
   EXPECT_DOUBLE_EQ(got.Zoom, want.Zoom);
   EXPECT_EQ(got.Background, want.Background);
-  EXPECT_EQ(got.Output, want.Output);
+  EXPECT_EQ(got.Output, want.Output.isEmpty() ? QStringLiteral("a.png") : want.Output);
   EXPECT_EQ(got.Format, want.Format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodLine,
     testing::Values(
-        TGoodLine{"--solid 1 -o a.png", With([](TRenderOptions &o) { o.Solid = 1; })},
-        TGoodLine{"--solid=4 -o a.png", With([](TRenderOptions &o) { o.Solid = 4; })},
-        TGoodLine{"--solid tetrahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 1; })},
-        TGoodLine{"--solid cube -o a.png", With([](TRenderOptions &o) { o.Solid = 2; })},
-        TGoodLine{"--solid Hexahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 2; })},
-        TGoodLine{"--solid octahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 3; })},
-        TGoodLine{"--solid dodecahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 4; })},
-        TGoodLine{"--solid icosahedron -o a.png", With([](TRenderOptions &o) { o.Solid = 5; })},
-        TGoodLine{"--option 0 -o a.png", With([](TRenderOptions &o) { o.Option = 0; })},
-        TGoodLine{"--option body -o a.png", With([](TRenderOptions &o) { o.Option = 0; })},
-        TGoodLine{"--option dual -o a.png", With([](TRenderOptions &o) { o.Option = 1; })},
-        TGoodLine{"--option midpoint -o a.png", With([](TRenderOptions &o) { o.Option = 2; })},
-        TGoodLine{"--option=truncated -o a.png", With([](TRenderOptions &o) { o.Option = 3; })},
-        TGoodLine{"--body-edges -o a.png", With([](TRenderOptions &o) { o.BodyEdges = true; })},
-        TGoodLine{"--no-paint-common -o a.png",
-                  With([](TRenderOptions &o) { o.PaintCommon = false; })},
-        TGoodLine{"--latitude -90 --longitude -180 -o a.png", With([](TRenderOptions &o) {
-                    o.Latitude = -90;
-                    o.Longitude = -180;
-                  })},
-        TGoodLine{"--latitude=90 --longitude=+180 -o a.png", With([](TRenderOptions &o) {
-                    o.Latitude = 90;
-                    o.Longitude = 180;
-                  })},
-        TGoodLine{"--size 16x16 -o a.png", With([](TRenderOptions &o) {
-                    o.Size = {16, 16};
-                    o.SizeGiven = true;
-                  })},
-        TGoodLine{"--size 4096x4096 -o a.png", With([](TRenderOptions &o) {
-                    o.Size = {4096, 4096};
-                    o.SizeGiven = true;
-                  })},
+        TGoodLine{"--solid 1 -o a.png", {.Solid = 1}},
+        TGoodLine{"--solid=4 -o a.png", {.Solid = 4}},
+        TGoodLine{"--solid tetrahedron -o a.png", {.Solid = 1}},
+        TGoodLine{"--solid cube -o a.png", {.Solid = 2}},
+        TGoodLine{"--solid Hexahedron -o a.png", {.Solid = 2}},
+        TGoodLine{"--solid octahedron -o a.png", {.Solid = 3}},
+        TGoodLine{"--solid dodecahedron -o a.png", {.Solid = 4}},
+        TGoodLine{"--solid icosahedron -o a.png", {.Solid = 5}},
+        TGoodLine{"--option 0 -o a.png", {.Option = 0}},
+        TGoodLine{"--option body -o a.png", {.Option = 0}},
+        TGoodLine{"--option dual -o a.png", {.Option = 1}},
+        TGoodLine{"--option midpoint -o a.png", {.Option = 2}},
+        TGoodLine{"--option=truncated -o a.png", {.Option = 3}},
+        TGoodLine{"--body-edges -o a.png", {.BodyEdges = true}},
+        TGoodLine{"--no-paint-common -o a.png", {.PaintCommon = false}},
+        TGoodLine{"--latitude -90 --longitude -180 -o a.png", {.Latitude = -90, .Longitude = -180}},
+        TGoodLine{"--latitude=90 --longitude=+180 -o a.png", {.Latitude = 90, .Longitude = 180}},
+        TGoodLine{"--size 16x16 -o a.png", {.Size = {16, 16}, .SizeGiven = true}},
+        TGoodLine{"--size 4096x4096 -o a.png", {.Size = {4096, 4096}, .SizeGiven = true}},
         // Without --size the picture is the window's surface times the zoom,
         // each side rounded, a half up.
-        TGoodLine{"--zoom 2 -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 2;
-                    o.Size = {1362, 1018};
-                  })},
-        TGoodLine{"--zoom=1.5 -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 1.5;
-                    o.Size = {1022, 764};
-                  })},
-        TGoodLine{"--zoom 0.25 -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 0.25;
-                    o.Size = {170, 127};
-                  })},
-        TGoodLine{"--zoom 16 -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 16;
-                    o.Size = {10896, 8144};
-                  })},
-        TGoodLine{"--zoom 3 --size 800x600 -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 3;
-                    o.Size = {800, 600};
-                    o.SizeGiven = true;
-                  })},
+        TGoodLine{"--zoom 2 -o a.png", {.Size = {1362, 1018}, .Zoom = 2}},
+        TGoodLine{"--zoom=1.5 -o a.png", {.Size = {1022, 764}, .Zoom = 1.5}},
+        TGoodLine{"--zoom 0.25 -o a.png", {.Size = {170, 127}, .Zoom = 0.25}},
+        TGoodLine{"--zoom 16 -o a.png", {.Size = {10896, 8144}, .Zoom = 16}},
+        TGoodLine{"--zoom 3 --size 800x600 -o a.png",
+                  {.Size = {800, 600}, .SizeGiven = true, .Zoom = 3}},
         // --fit: the smaller ratio, so that the whole surface fits either way.
-        TGoodLine{"--fit --size 1362x2000 -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 2;
-                    o.Size = {1362, 2000};
-                    o.SizeGiven = true;
-                  })},
-        TGoodLine{"--size 3000x1018 --fit -o a.png", With([](TRenderOptions &o) {
-                    o.Zoom = 2;
-                    o.Size = {3000, 1018};
-                    o.SizeGiven = true;
-                  })},
-        TGoodLine{"--fit -o a.png", With([](TRenderOptions &o) { o.Zoom = 1; })},
-        TGoodLine{"--background none -o a.png",
-                  With([](TRenderOptions &o) { o.Background = QColor(Qt::transparent); })},
-        TGoodLine{"--background white -o a.png",
-                  With([](TRenderOptions &o) { o.Background = QColor(255, 255, 255); })},
-        TGoodLine{"--background #102030 -o a.png",
-                  With([](TRenderOptions &o) { o.Background = QColor(16, 32, 48); })},
-        TGoodLine{"-o a.svg", With([](TRenderOptions &o) {
-                    o.Output = "a.svg";
-                    o.Format = TPictureFormat::Svg;
-                  })},
-        TGoodLine{"-o A.PDF", With([](TRenderOptions &o) {
-                    o.Output = "A.PDF";
-                    o.Format = TPictureFormat::Pdf;
-                  })},
-        TGoodLine{"--output=dir/b.PNG", With([](TRenderOptions &o) { o.Output = "dir/b.PNG"; })},
+        TGoodLine{"--fit --size 1362x2000 -o a.png",
+                  {.Size = {1362, 2000}, .SizeGiven = true, .Zoom = 2}},
+        TGoodLine{"--size 3000x1018 --fit -o a.png",
+                  {.Size = {3000, 1018}, .SizeGiven = true, .Zoom = 2}},
+        TGoodLine{"--fit -o a.png", {.Zoom = 1}},
+        TGoodLine{"--background none -o a.png", {.Background = QColor(Qt::transparent)}},
+        TGoodLine{"--background white -o a.png", {.Background = QColor(255, 255, 255)}},
+        TGoodLine{"--background #102030 -o a.png", {.Background = QColor(16, 32, 48)}},
+        TGoodLine{"-o a.svg", {.Output = "a.svg", .Format = TPictureFormat::Svg}},
+        TGoodLine{"-o A.PDF", {.Output = "A.PDF", .Format = TPictureFormat::Pdf}},
+        TGoodLine{"--output=dir/b.PNG", {.Output = "dir/b.PNG"}},
         // The last of a repeated option counts.
-        TGoodLine{"--solid 1 --solid 3 -o b.png -o a.png",
-                  With([](TRenderOptions &o) { o.Solid = 3; })}));
+        TGoodLine{"--solid 1 --solid 3 -o b.png -o a.png", {.Solid = 3}}));
 
 struct TBadLine {
   const char *Line;

@@ -18,46 +18,24 @@ read_window_facts "$facts_program"
 : "${surface_left:?}" "${surface_top:?}" "${surface_width:?}" "${surface_height:?}"
 wait_seconds=20
 
-work=$(mktemp -d)
-xvfb_pid="" app_pid=""
-cleanup() {
-  local status=$?
-  set +e
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "xvfb_test: $*" >&2
-  [ -s "$work/app.log" ] && sed 's/^/vorlane: /' "$work/app.log" >&2
-  exit 1
-}
-
+# shellcheck source=SCRIPTDIR/support/test_script.sh
+source "$(dirname "$0")/support/test_script.sh"
 # shellcheck source=SCRIPTDIR/support/virtual_display.sh
 source "$(dirname "$0")/support/virtual_display.sh"
+# shellcheck source=SCRIPTDIR/support/program_window.sh
+source "$(dirname "$0")/support/program_window.sh"
+begin_test xvfb_test
+
 start_virtual_display "$work" "$wait_seconds" || fail "no virtual display"
+started_pids+=("$xvfb_pid")
 
 unset QT_QPA_PLATFORM
 "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
+started_pids+=("$!")
 
 # The window's client area: its position on the screen and its size.
-window=""
-for _ in $(seq $((wait_seconds * 10))); do
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
-  if info=$(xwininfo -name "$caption" 2>/dev/null) && grep -q 'IsViewable' <<<"$info"; then
-    window=$info
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned $caption appeared"
-field() { awk -F: -v name="$1" '$1 ~ name { gsub(/ /, "", $2); print $2 }' <<<"$window"; }
-left=$(field "Absolute upper-left X") top=$(field "Absolute upper-left Y")
-width=$(field "Width") height=$(field "Height")
+await_program_window "$caption" "${started_pids[-1]}" "$wait_seconds" || fail "$window_problem"
+read_client_area "$window" || fail "xwininfo cannot read the window"
 [ "$width" = "$client_width" ] && [ "$height" = "$client_height" ] ||
   fail "client area is ${width}x${height}, not ${client_width}x${client_height}"
 
