@@ -35,6 +35,7 @@ struct TRenderOptions {
   double Zoom = 1;
   // What stands where the window shows its pale cyan; transparent for none.
   QColor Background = StoredBackground();
+  // The file written; empty until -o names one.
   QString Output{};
   // Chosen by the output file's extension.
   TPictureFormat Format = TPictureFormat::Png;
