@@ -35,6 +35,13 @@ inline constexpr int DoubleSmallestExponent =
 // sum keeps a bit to spare below the top.
 inline constexpr int AlignmentShift = 60;
 
+// std::bit_cast, which the browser build's standard library lacks.
+template <typename To, typename From>
+constexpr To BitCast(const From &from) {
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+}
+
 constexpr int BitLength(TWide value) {
   const auto high = static_cast<std::uint64_t>(value >> 64);
   if (high != 0) return 64 + std::bit_width(high);
@@ -70,14 +77,14 @@ constexpr void RoundToDigits(TExactValue &value, int digits) {
 // the result is an infinity, as the hardware gives.
 constexpr double ToDouble(TExactValue value) {
   const std::uint64_t sign = value.Negative ? std::uint64_t{1} << 63 : 0;
-  if (value.Significand == 0) return std::bit_cast<double>(sign);
+  if (value.Significand == 0) return BitCast<double>(sign);
   const int shift = DoubleDigits - BitLength(value.Significand);
   const auto significand = static_cast<std::uint64_t>(value.Significand << shift);
   const int field = value.Exponent - shift + DoubleFractionBits + DoubleExponentBias;
   if (field >= DoubleExponentField)
-    return std::bit_cast<double>(sign | std::uint64_t{DoubleExponentField} << DoubleFractionBits);
+    return BitCast<double>(sign | std::uint64_t{DoubleExponentField} << DoubleFractionBits);
   const std::uint64_t fraction = significand & ((std::uint64_t{1} << DoubleFractionBits) - 1);
-  return std::bit_cast<double>(sign | std::uint64_t(field) << DoubleFractionBits | fraction);
+  return BitCast<double>(sign | std::uint64_t(field) << DoubleFractionBits | fraction);
 }
 
 // The double that the hardware gives for an exact result: rounded to the
@@ -90,7 +97,7 @@ constexpr double RoundedTwice(TExactValue value) {
 
 // A finite double as an exact value.
 constexpr TExactValue FromDouble(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = BitCast<std::uint64_t>(x);
   const auto field = static_cast<int>((bits >> DoubleFractionBits) & DoubleExponentField);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << DoubleFractionBits) - 1);
   TExactValue value;
