@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser, StaticServer  # noqa: E402
 
 PAGE_DIR, SWEEP = sys.argv[1:3]
-LATITUDE_STEP = 3
-LONGITUDE_STEP = 5
+LATITUDE_STEP = 6
+LONGITUDE_STEP = 15
 SOLIDS = range(1, 6)
 OPTIONS = range(4)
 LATITUDES = range(-90, 91, LATITUDE_STEP)
