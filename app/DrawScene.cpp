@@ -29,8 +29,7 @@ void TScene::DrawScene() {
       const int dual = DualOf[FSolid];
       const double c = FOuterR[dual] / FInnerR[FSolid];
       FImage->ScaleMatrix(1 / c, 1 / c);
-      FImage->SetSpherical(-FLatitude, static_cast<double>(FLongitude + QuarterTurn),
-                           CameraDistance);
+      FImage->SetSpherical(-FLatitude, PlusQuarterTurn(FLongitude), CameraDistance);
       DrawSolid(dual, OutlineMode, FigureColor);
       FImage->ScaleMatrix(c, c);
       FImage->SetSpherical(-FLatitude, FLongitude, CameraDistance);

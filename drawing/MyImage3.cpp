@@ -4,6 +4,7 @@
 
 #include "drawing/Angles.h"
 #include "drawing/MyImage3.h"
+#include "drawing/SineCosine.h"
 
 namespace {
 
@@ -62,19 +63,21 @@ void TMyImage3::SetEyeV(TVector3 eye) {
 }
 
 void TMyImage3::SetSpherical(double latitude, double longitude, double distance) {
-  const double k = distance * std::cos(latitude);
+  // Sine and cosine of our own: the C libraries of the desktop and of the
+  // browser differ in the last bit for some angles, and so would the pictures.
+  const double k = distance * Cosine(latitude);
   TVector3 eye;
-  eye.X = FTarget.X + k * std::cos(longitude);
-  eye.Y = FTarget.Y + k * std::sin(longitude);
-  eye.Z = FTarget.Z + distance * std::sin(latitude);
+  eye.X = FTarget.X + k * Cosine(longitude);
+  eye.Y = FTarget.Y + k * Sine(longitude);
+  eye.Z = FTarget.Z + distance * Sine(latitude);
   SetEyeV(eye);
   SetDirection(eye.X, eye.Y, eye.Z);
   // The picture's up: the meridian's tangent, a quarter turn ahead of the eye.
-  const double phi = latitude + static_cast<double>(QuarterTurn);
+  const double phi = PlusQuarterTurn(latitude);
   TVector3 up;
-  up.X = std::cos(longitude) * std::cos(phi);
-  up.Y = std::sin(longitude) * std::cos(phi);
-  up.Z = std::sin(phi);
+  up.X = Cosine(longitude) * Cosine(phi);
+  up.Y = Sine(longitude) * Cosine(phi);
+  up.Z = Sine(phi);
   SetUpV(up);
 }
 

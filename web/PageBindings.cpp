@@ -3,10 +3,12 @@
 // no state of the view; it reads it all back from here after each call.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "web/PageMain.h"
+#include "web/PictureChecksum.h"
 #include "web/ViewFragment.h"
 
 namespace {
@@ -110,6 +112,15 @@ EMSCRIPTEN_KEEPALIVE int PictureWidth() {
 }
 EMSCRIPTEN_KEEPALIVE int PictureHeight() {
   return Page->PictureHeight();
+}
+
+// The picture's checksum, as the desktop's sweep of views computes it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t PictureChecksum() {
+  const std::uint8_t *pixel = Page->Pixels();
+  const std::uint8_t *end = pixel + 4 * Page->PictureWidth() * Page->PictureHeight();
+  TPictureChecksum checksum;
+  for (; pixel != end; pixel += 4) checksum.AddPixel(pixel[0], pixel[1], pixel[2]);
+  return checksum.Value();
 }
 
 }  // extern "C"

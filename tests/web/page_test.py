@@ -7,6 +7,7 @@ stored view; one bar step is timed in the page.
 
 usage: page_test.py PAGE_DIR VORLANE_RENDER VORLANE_WINDOW_LAYOUT"""
 
+import base64
 import json
 import os
 import subprocess
@@ -42,6 +43,11 @@ def render_rgba(view, folder, zoom=1):
     if not view["paint"]:
         arguments.append("--no-paint-common")
     subprocess.run(arguments, check=True)
+    return png_rgba(path)
+
+
+def png_rgba(path):
+    """A PNG file's picture, as width, height and RGBA bytes."""
     size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
                           capture_output=True, text=True).stdout.split()
     rgba = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
@@ -114,6 +120,19 @@ class PageCase(unittest.TestCase):
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
                               windowsVirtualKeyCode=VIRTUAL_KEYS[name])
+
+    def press(self, name, shift=False):
+        """A key pressed and let go where the focus is."""
+        text = {"text": name} if len(name) == 1 else {}
+        for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key=name,
+                              code=KEY_CODES.get(name, name),
+                              windowsVirtualKeyCode=VIRTUAL_KEYS[name],
+                              modifiers=SHIFT_MODIFIER if shift else 0,
+                              **(text if kind == "keyDown" else {}))
+
+    def focused(self):
+        return self.browser.evaluate("document.activeElement.closest('[id]')?.id ?? null")
 
     def drag(self, start, moves):
         """Drags the picture from start through the moves, in page pixels."""
@@ -217,16 +236,39 @@ class PageTest(PageCase):
 
     def test_the_tab_order_is_the_windows(self):
         self.open()
+        # The check list is one stop, as each radio group is.
         expected = ["ButtonClose", "RadioGroupN4", "RadioGroupOption3", "CheckListBoxDraw0",
-                    "CheckListBoxDraw1", "TrackBarKdo", "TrackBarIdo"]
+                    "TrackBarKdo", "TrackBarIdo"]
         visited = []
         for _ in expected:
-            for kind in ("rawKeyDown", "keyUp"):
-                self.browser.call("Input.dispatchKeyEvent", type=kind, key="Tab", code="Tab",
-                                  windowsVirtualKeyCode=9)
-            visited.append(self.browser.evaluate(
-                "document.activeElement.closest('[id]')?.id ?? null"))
+            self.press("Tab")
+            visited.append(self.focused())
         self.assertEqual(visited, expected)
+        for _ in range(2):
+            self.press("Tab", shift=True)
+        self.assertEqual(self.focused(), "CheckListBoxDraw0")
+
+    def test_arrows_and_space_work_the_check_list_as_the_windows(self):
+        self.open("#option=3&edges=0&paint=1")
+        for _ in range(4):
+            self.press("Tab")
+        self.assertEqual(self.focused(), "CheckListBoxDraw0")
+        # The arrows move between the items and stop at the ends; the list
+        # stays one stop, now at the item last moved to.
+        for name, item in (("ArrowDown", 1), ("ArrowDown", 1), ("ArrowUp", 0), ("End", 1)):
+            with self.subTest(key=name):
+                self.press(name)
+                self.assertEqual(self.focused(), f"CheckListBoxDraw{item}")
+        self.press(" ")
+        self.assert_picture_of({**STORED, "edges": 0, "paint": 0})
+        self.press("Home")
+        self.press(" ")
+        self.assert_picture_of({**STORED, "edges": 1, "paint": 0})
+        self.press("ArrowDown")
+        self.press("Tab")
+        self.assertEqual(self.focused(), "TrackBarKdo")
+        self.press("Tab", shift=True)
+        self.assertEqual(self.focused(), "CheckListBoxDraw1")
 
     def test_one_bar_step_is_quick(self):
         self.open()
@@ -244,6 +286,68 @@ class PageTest(PageCase):
         # After so many quick changes the address still follows the last one.
         self.key("TrackBarKdo", "ArrowRight")
         self.assert_picture_of({**STORED, "lon": 76})
+
+
+class PictureMenuTest(PageCase):
+    """The picture's menu: コピー puts the picture into the clipboard as a
+    PNG, 画像を保存… downloads it as 正多面体.png; both equal vorlane-render's
+    picture of the view."""
+    VIEW = {"solid": 3, "option": 1, "edges": 1, "paint": 1, "lat": 20, "lon": -90}
+    SAVED_NAME = "正多面体.png"
+    DOWNLOAD_TIMEOUT_S = 10
+
+    def choose_in_menu(self, item_id):
+        x, y = self.centre_of("Image")
+        self.browser.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y,
+                          button="right", buttons=2, clickCount=1)
+        self.browser.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y,
+                          button="right", buttons=0, clickCount=1)
+        self.assertFalse(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
+        self.click(item_id)
+
+    def assert_png_is_the_views(self, path):
+        expected = render_rgba(self.VIEW, self.scratch.name)
+        self.assertEqual(png_rgba(path), expected)
+
+    def test_copy_puts_the_picture_into_the_clipboard(self):
+        self.open("#" + fragment_of(self.VIEW))
+        self.browser.call("Browser.grantPermissions", origin=self.server.origin,
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.browser.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        self.browser.evaluate("navigator.clipboard.writeText('')")
+        self.choose_in_menu("ImageMenuCopy")
+        # The clipboard's PNG, read back as the page's script reads any.
+        encoded = self.browser.evaluate("""(async () => {
+            for (let tries = 0; tries < 100; ++tries) {
+              for (const item of await navigator.clipboard.read()) {
+                if (!item.types.includes('image/png')) continue;
+                const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+                let text = '';
+                for (let i = 0; i < bytes.length; i += 0x8000)
+                  text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+                return btoa(text);
+              }
+              await new Promise((done) => setTimeout(done, 50));
+            }
+            return null;
+        })()""")
+        self.assertIsNotNone(encoded, "no PNG came into the clipboard")
+        path = os.path.join(self.scratch.name, "copied.png")
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(encoded))
+        self.assert_png_is_the_views(path)
+
+    def test_save_downloads_the_picture_as_a_png_file(self):
+        folder = tempfile.mkdtemp(dir=self.scratch.name)
+        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+        self.open("#" + fragment_of(self.VIEW))
+        self.choose_in_menu("ImageMenuSave")
+        path = os.path.join(folder, self.SAVED_NAME)
+        deadline = time.monotonic() + self.DOWNLOAD_TIMEOUT_S
+        while os.listdir(folder) != [self.SAVED_NAME] and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(os.listdir(folder), [self.SAVED_NAME])
+        self.assert_png_is_the_views(path)
 
 
 class HighDensityPageTest(PageCase):
@@ -269,7 +373,9 @@ class HighDensityPageTest(PageCase):
 
 
 VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39,
-                "ArrowDown": 40, "PageUp": 33, "PageDown": 34}
+                "ArrowDown": 40, "PageUp": 33, "PageDown": 34, "Tab": 9, " ": 32}
+KEY_CODES = {" ": "Space"}
+SHIFT_MODIFIER = 8
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

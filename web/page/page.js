@@ -100,6 +100,27 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
       show();
     });
   }
+  // The check list is one tab stop, as the window's list is: the current
+  // item's box holds it, the arrows, Home and End move it between the items,
+  // and Space checks or unchecks the item, as a box does anyway.
+  const checkListStop = checks[0].tabIndex;
+  function makeCurrentCheck(current) {
+    checks.forEach((check, index) => {
+      check.tabIndex = index === current ? checkListStop : -1;
+    });
+  }
+  checks.forEach((check, index) => {
+    check.addEventListener('focus', () => makeCurrentCheck(index));
+    check.addEventListener('keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const last = checks.length - 1;
+      const target = { ArrowUp: index - 1, ArrowDown: index + 1, Home: 0, End: last,
+                       PageUp: 0, PageDown: last }[event.key];
+      if (target === undefined) return;
+      event.preventDefault();
+      checks[Math.max(0, Math.min(last, target))].focus();
+    });
+  });
   document.getElementById('ButtonClose').addEventListener(
       'click', forward(() => module._ButtonCloseClick()));
 
