@@ -10,6 +10,24 @@ constexpr TColor RgbBits = 0x00FFFFFFu;
 
 }  // namespace
 
+// The stored hatch is painted from the patterns' table, any other scale by
+// the scaled rule. The choice is made once per fill, not once per run: a
+// hatching flood fill hands over thousands of runs, and a choice per run
+// makes the stored picture's hatch measurably slower.
+template <typename TUse>
+void TCanvas::WithBrushPainter(std::uint32_t brush, TUse &&use) const {
+  if (FHatchScale == StoredHatchScale) {
+    const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
+    use([&](std::uint32_t *row, int y, int left, int right) {
+      PaintBrushSpan(row, y, left, right, brush, pattern);
+    });
+  } else {
+    use([&](std::uint32_t *row, int y, int left, int right) {
+      PaintScaledBrushSpan(row, y, left, right, brush, FBrushStyle, FHatchScale);
+    });
+  }
+}
+
 TCanvas::TCanvas(TBitmap &bitmap, TCanvasHost *host) : FBitmap(bitmap), FHost(host) {}
 
 void TCanvas::SetPenWidth(int width) {
@@ -45,19 +63,12 @@ void TCanvas::FillRect(const TRect &rect) {
       // memory's speed, where a run per row costs half as much again.
       FillPixels(FBitmap.Row(top), (bottom - top) * FBitmap.Stride(), brush);
     } else {
-      for (int y = top; y < bottom; ++y) PaintBrush(FBitmap.Row(y), y, left, right - 1, brush);
+      WithBrushPainter(brush, [&](const auto &paint) {
+        for (int y = top; y < bottom; ++y) paint(FBitmap.Row(y), y, left, right - 1);
+      });
     }
   }
   Changed();
-}
-
-void TCanvas::PaintBrush(std::uint32_t *row, int y, int left, int right,
-                         std::uint32_t brush) const {
-  if (FHatchScale == StoredHatchScale) {
-    PaintBrushSpan(row, y, left, right, brush, TBrushPattern::Of(FBrushStyle));
-  } else {
-    PaintScaledBrushSpan(row, y, left, right, brush, FBrushStyle, FHatchScale);
-  }
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -86,18 +97,10 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const TColor border = Resolve(color);
-    if (FHatchScale == StoredHatchScale) {
-      // The stored picture's hatch from the patterns' table: the fill's
-      // hottest path, kept free of the scaled rule's work.
-      const TBrushPattern &pattern = TBrushPattern::Of(FBrushStyle);
-      FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
-        PaintBrushSpan(FBitmap.Row(row), row, left, right, brush, pattern);
-      });
-    } else {
-      FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
-        PaintScaledBrushSpan(FBitmap.Row(row), row, left, right, brush, FBrushStyle, FHatchScale);
-      });
-    }
+    WithBrushPainter(brush, [&](const auto &paint) {
+      FFill.Fill(FBitmap, TPoint{x, y}, border, style,
+                 [&](int row, int left, int right) { paint(FBitmap.Row(row), row, left, right); });
+    });
   }
   Changed();
 }

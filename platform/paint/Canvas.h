@@ -72,8 +72,11 @@ class TCanvas {
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 
  private:
-  // Paints columns left..right of row y with the brush's pattern.
-  void PaintBrush(std::uint32_t *row, int y, int left, int right, std::uint32_t brush) const;
+  // Calls use(paint) with the painter of the brush's pattern at the canvas's
+  // hatch scale: paint(row, y, left, right) paints columns left..right of
+  // row y, whose pixels start at row.
+  template <typename TUse>
+  void WithBrushPainter(std::uint32_t brush, TUse &&use) const;
   // A plain RGB colour; a system colour is asked of the host.
   TColor Resolve(TColor color) const;
   void Changed();

@@ -78,8 +78,10 @@ int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test
 // then searches the row beyond it in the direction it was reached, and the
 // row it came from only where it reaches past the run it came from: the rest
 // of that row is that run itself. Each row is so scanned about once.
-void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
-                      TRunPainter painter) {
+// Flattened: the run searches, the marks and the queue are one loop, with no
+// call per run but the painter's.
+[[gnu::flatten]] void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
+                                       TRunPainter painter) {
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   if (seed.X < 0 || seed.Y < 0 || seed.X >= width || seed.Y >= height) return;

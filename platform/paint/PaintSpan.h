@@ -44,7 +44,13 @@ inline void FillShortRun(std::uint32_t *pixels, std::ptrdiff_t count, std::uint3
 // single stores stays one store per pixel at -O2). A run shorter than a block
 // (a wide pen's row is a few pixels) is two stores that may overlap, of the
 // widest group of pixels that fits in it.
+// The short runs come first: they are the strokes' every row.
 inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_t value) {
+  constexpr std::ptrdiff_t Block = 8;
+  if (count < Block) {
+    FillShortRun(pixels, count, value);
+    return;
+  }
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
   constexpr std::ptrdiff_t StringStoreFrom = 4096;
   if (count >= StringStoreFrom) {
@@ -53,11 +59,6 @@ inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_
     return;
   }
 #endif
-  constexpr std::ptrdiff_t Block = 8;
-  if (count < Block) {
-    FillShortRun(pixels, count, value);
-    return;
-  }
   std::ptrdiff_t i = 0;
   for (; i + Block <= count; i += Block) {
     for (std::ptrdiff_t j = 0; j < Block; ++j) pixels[i + j] = value;

@@ -18,32 +18,6 @@ void TPixelMarks::Start(int width, int height) {
   if (FWords.size() < words) FWords.resize(words, 0);  // every word is clear again
 }
 
-void TPixelMarks::Mark(int y, int left, int right) {
-  FMarkedTop = std::min(FMarkedTop, y);
-  FMarkedBottom = std::max(FMarkedBottom, y);
-  std::uint64_t *const row = RowOf(y);
-  const int first = left / WordBits;
-  const int last = right / WordBits;
-  FMarkedFirstWord = std::min(FMarkedFirstWord, first);
-  FMarkedLastWord = std::max(FMarkedLastWord, last);
-  const std::uint64_t fromLeft = ~std::uint64_t{0} << (left % WordBits);
-  const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - right % WordBits);
-  if (first == last) {
-    row[first] |= fromLeft & toRight;
-    return;
-  }
-  row[first] |= fromLeft;
-  // A run rarely spans more than a word or two beyond its first: those are
-  // stored one by one, since compilers turn any loop of such stores into a
-  // call of memset, which costs more than the stores.
-  constexpr std::uint64_t AllMarked = ~std::uint64_t{0};
-  int word = first + 1;
-  if (word < last) row[word++] = AllMarked;
-  if (word < last) row[word++] = AllMarked;
-  for (; word < last; ++word) row[word] = AllMarked;
-  row[last] |= toRight;
-}
-
 int TPixelMarks::SkipMarked(int y, int x) const {
   const std::uint64_t *const row = RowOf(y);
   int word = x / WordBits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +13,35 @@ class TPixelMarks {
  public:
   // Every pixel of a width x height bitmap unmarked.
   void Start(int width, int height);
-  // Marks columns left..right of row y.
-  void Mark(int y, int left, int right);
+  // Marks columns left..right of row y. Inline: a fill marks every run it
+  // takes.
+  void Mark(int y, int left, int right) {
+    FMarkedTop = std::min(FMarkedTop, y);
+    FMarkedBottom = std::max(FMarkedBottom, y);
+    std::uint64_t *const row = RowOf(y);
+    const auto leftColumn = static_cast<unsigned>(left);  // never negative: cheaper to divide
+    const auto rightColumn = static_cast<unsigned>(right);
+    const int first = static_cast<int>(leftColumn / WordBits);
+    const int last = static_cast<int>(rightColumn / WordBits);
+    FMarkedFirstWord = std::min(FMarkedFirstWord, first);
+    FMarkedLastWord = std::max(FMarkedLastWord, last);
+    const std::uint64_t fromLeft = ~std::uint64_t{0} << (leftColumn % WordBits);
+    const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - rightColumn % WordBits);
+    if (first == last) {
+      row[first] |= fromLeft & toRight;
+      return;
+    }
+    row[first] |= fromLeft;
+    // A run rarely spans more than a word or two beyond its first: those are
+    // stored one by one, since compilers turn any loop of such stores into a
+    // call of memset, which costs more than the stores.
+    constexpr std::uint64_t AllMarked = ~std::uint64_t{0};
+    int word = first + 1;
+    if (word < last) row[word++] = AllMarked;
+    if (word < last) row[word++] = AllMarked;
+    for (; word < last; ++word) row[word] = AllMarked;
+    row[last] |= toRight;
+  }
   bool IsMarked(int y, int x) const {
     const auto column = static_cast<unsigned>(x);  // never negative: cheaper to divide
     return (RowOf(y)[column / WordBits] >> (column % WordBits)) & 1u;

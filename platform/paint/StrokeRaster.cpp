@@ -43,6 +43,15 @@ void PaintClipped(TBitmap &bitmap, std::int64_t row, std::int64_t left, std::int
   pen.Paint(bitmap.Row(static_cast<int>(row)) + left, right - left + 1);
 }
 
+// Whether every pixel of a stroke of the radius lies in the bitmap: its
+// chords reach no further from the line than the radius.
+bool StrokeInside(const TBitmap &bitmap, TPoint from, TPoint to, std::int64_t radius) {
+  return std::int64_t{std::min(from.X, to.X)} - radius >= 0 &&
+         std::int64_t{std::min(from.Y, to.Y)} - radius >= 0 &&
+         std::int64_t{std::max(from.X, to.X)} + radius < bitmap.Width() &&
+         std::int64_t{std::max(from.Y, to.Y)} + radius < bitmap.Height();
+}
+
 // Pens up to 127 pixels wide are gathered from a ring below; every pen of a
 // picture is far narrower.
 constexpr std::int64_t GatheredRadius = 63;
@@ -53,9 +62,15 @@ constexpr std::int64_t GatheredRadius = 63;
 // small ring, and painted at once. FixedRadius is the pen's radius where it is
 // known when compiling, so that gathering a row is a fixed sequence of steps
 // with no loop to count (the pens of a picture are narrow and few), or 0 for
-// any radius up to GatheredRadius. Flattened: the walk, the gathering and the
-// painting of a row become one loop, with no call per run or per row.
-template <std::int64_t FixedRadius>
+// any radius up to GatheredRadius. EqualChords says that the disc's chords
+// are all as long on every row it covers (a pen 3 pixels wide is a 3 x 3
+// square): the line's runs move one way across the rows, so the outermost
+// of the runs within the radius are those at its two ends, and a row is
+// gathered from those two alone. Inside says that the whole stroke lies in
+// the bitmap, so that no row needs clipping. Flattened: the walk, the
+// gathering and the painting of a row become one loop, with no call per run
+// or per row.
+template <std::int64_t FixedRadius, bool EqualChords = false, bool Inside = false>
 [[gnu::flatten]] void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
                                      const TPenSpan &pen) {
   constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
@@ -77,6 +92,14 @@ template <std::int64_t FixedRadius>
     return ring[static_cast<std::size_t>(run & (RingSize - 1))];
   };
 
+  auto paintRow = [&](std::int64_t row, std::int64_t left, std::int64_t right) {
+    if constexpr (Inside) {
+      pen.Paint(bitmap.Row(static_cast<int>(row)) + left, right - left + 1);
+    } else {
+      PaintClipped(bitmap, row, left, right, pen);
+    }
+  };
+
   // Row number `index` counted from the first run's row in the walk's way,
   // near the line's ends, where fewer runs than the whole diameter reach it.
   auto gatherNearEnd = [&](std::int64_t index) {
@@ -88,11 +111,19 @@ template <std::int64_t FixedRadius>
       left = std::min(left, runAt(run).First - half);
       right = std::max(right, runAt(run).Last + half);
     }
-    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen);
+    paintRow(firstRunRow + direction * index, left, right);
   };
   // A row that the runs index - radius .. index + radius all reach.
   auto gatherWhole = [&](std::int64_t index) {
     const std::int64_t firstRun = index - radius;
+    if constexpr (EqualChords) {
+      const TRun &nearRun = runAt(firstRun);
+      const TRun &farRun = runAt(index + radius);
+      const std::int64_t half = halfChords[0];
+      paintRow(firstRunRow + direction * index, std::min(nearRun.First, farRun.First) - half,
+               std::max(nearRun.Last, farRun.Last) + half);
+      return;
+    }
     std::int64_t left = runAt(firstRun).First - halfChords[0];
     std::int64_t right = runAt(firstRun).Last + halfChords[0];
     for (std::int64_t offset = 1; offset <= 2 * radius; ++offset) {
@@ -100,7 +131,7 @@ template <std::int64_t FixedRadius>
       left = std::min(left, runAt(firstRun + offset).First - half);
       right = std::max(right, runAt(firstRun + offset).Last + half);
     }
-    PaintClipped(bitmap, firstRunRow + direction * index, left, right, pen);
+    paintRow(firstRunRow + direction * index, left, right);
   };
   WalkLineRuns(from, to, true, CentresBox(bitmap, radius),
                [&](std::int64_t row, std::int64_t first, std::int64_t last) {
@@ -152,7 +183,13 @@ void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
   const std::int64_t radius = width / 2;
   switch (radius) {
     case 1:
-      GatherWideLine<1>(bitmap, from, to, width, pen);
+      if (HalfChord(width, 0) != HalfChord(width, radius)) {
+        GatherWideLine<1>(bitmap, from, to, width, pen);
+      } else if (StrokeInside(bitmap, from, to, radius)) {
+        GatherWideLine<1, true, true>(bitmap, from, to, width, pen);
+      } else {
+        GatherWideLine<1, true>(bitmap, from, to, width, pen);
+      }
       return;
     case 2:
       GatherWideLine<2>(bitmap, from, to, width, pen);

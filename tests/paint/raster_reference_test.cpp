@@ -431,6 +431,41 @@ TEST(RasterReference, RandomSessionsOfLinesFillsAndRectangles) {
   }
 }
 
+// Strokes that lie wholly in the bitmap take a way without clipping: every
+// direction between points at, next to and just past the pen's reach from the
+// edges, for pens that paint and pens that combine with the pixel below
+// (which shows a pixel painted twice).
+TEST(RasterReference, WideLinesNearTheEdgesFromWithin) {
+  constexpr int Width = 16;
+  constexpr int Height = 12;
+  const int columns[] = {0, 1, 2, 3, 7, 12, 13, 14, 15};
+  const int rows[] = {0, 1, 2, 3, 6, 8, 9, 10, 11};
+  std::vector<TPoint> points;
+  for (const int x : columns) {
+    for (const int y : rows) points.push_back({x, y});
+  }
+  for (const int width : {2, 3, 4, 5}) {
+    for (const TPenMode mode : {pmCopy, pmXor}) {
+      for (const TPoint from : points) {
+        for (const TPoint to : points) {
+          TGrid expected(Width, Height, Opaque | RgbOf(clBlue));
+          TSurface surface(expected);
+          surface.Canvas().SetPenWidth(width);
+          surface.Canvas().SetPenColor(clYellow);
+          surface.Canvas().SetPenMode(mode);
+          surface.Canvas().MoveTo(from.X, from.Y);
+          surface.Canvas().LineTo(to.X, to.Y);
+          ReferenceLine(expected, from, to, width, clYellow, mode);
+          const std::string difference = FirstDifference(expected, surface.Pixels());
+          ASSERT_TRUE(difference.empty())
+              << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y
+              << "), width " << width << ", mode " << int(mode) << "; " << difference;
+        }
+      }
+    }
+  }
+}
+
 // More than 255 fills on one canvas: whatever the fill keeps between fills
 // must be reused correctly many times over.
 TEST(RasterReference, OneLongSession) {
