@@ -65,18 +65,21 @@ void TMyImage3::SetEyeV(TVector3 eye) {
 void TMyImage3::SetSpherical(double latitude, double longitude, double distance) {
   // Sine and cosine of our own: the C libraries of the desktop and of the
   // browser differ in the last bit for some angles, and so would the pictures.
+  const double cosLongitude = Cosine(longitude);
+  const double sinLongitude = Sine(longitude);
   const double k = distance * Cosine(latitude);
   TVector3 eye;
-  eye.X = FTarget.X + k * Cosine(longitude);
-  eye.Y = FTarget.Y + k * Sine(longitude);
+  eye.X = FTarget.X + k * cosLongitude;
+  eye.Y = FTarget.Y + k * sinLongitude;
   eye.Z = FTarget.Z + distance * Sine(latitude);
   SetEyeV(eye);
   SetDirection(eye.X, eye.Y, eye.Z);
   // The picture's up: the meridian's tangent, a quarter turn ahead of the eye.
   const double phi = PlusQuarterTurn(latitude);
   TVector3 up;
-  up.X = Cosine(longitude) * Cosine(phi);
-  up.Y = Sine(longitude) * Cosine(phi);
+  const double cosPhi = Cosine(phi);
+  up.X = cosLongitude * cosPhi;
+  up.Y = sinLongitude * cosPhi;
   up.Z = Sine(phi);
   SetUpV(up);
 }
