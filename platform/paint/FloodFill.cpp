@@ -89,13 +89,21 @@ int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test
   const std::uint32_t *const seedRow = bitmap.Row(seed.Y);
   if (!test.Fits(seedRow[seed.X])) return;
 
-  FVisited.Start(width, height);
+  // The marked area lives in locals during the walk and is handed back
+  // however the walk ends, so that the next fill clears it.
+  struct THandBack {
+    TPixelMarks &Marks;
+    TPixelMarks::TMarkedArea &Area;
+    ~THandBack() { Marks.Finish(Area); }
+  };
+  TPixelMarks::TMarkedArea marked = FVisited.Start(width, height);
+  const THandBack handBack{FVisited, marked};
   FStack.clear();
 
   // Marks the run visited, hands it over and queues the searches it leads
   // to: the rows beside it, the one it came from only past its parent.
   auto take = [&](int y, int left, int right, int direction, int parentLeft, int parentRight) {
-    FVisited.Mark(y, left, right);
+    FVisited.Mark(marked, y, left, right);
     painter.Paint(painter.Context, y, left, right);
     auto search = [&](int row, int from, int to, int towards) {
       if (row >= 0 && row < height) FStack.push_back({row, from, to, towards, left, right});

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <bit>
 
-void TPixelMarks::Start(int width, int height) {
+TPixelMarks::TMarkedArea TPixelMarks::Start(int width, int height) {
   // A fill marks a region far narrower than the bitmap: only the words that
   // hold its columns are cleared, row by row.
-  for (int y = FMarkedTop; y <= FMarkedBottom; ++y) {
-    std::fill(RowOf(y) + FMarkedFirstWord, RowOf(y) + FMarkedLastWord + 1, std::uint64_t{0});
+  for (int y = FMarked.Top; y <= FMarked.Bottom; ++y) {
+    std::fill(RowOf(y) + FMarked.FirstWord, RowOf(y) + FMarked.LastWord + 1, std::uint64_t{0});
   }
-  FMarkedTop = height;
-  FMarkedBottom = -1;
   FWordsPerRow = (width + WordBits - 1) / WordBits;
-  FMarkedFirstWord = FWordsPerRow;
-  FMarkedLastWord = -1;
+  FMarked = {height, -1, FWordsPerRow, -1};
   const auto words = static_cast<std::size_t>(FWordsPerRow) * static_cast<std::size_t>(height);
   if (FWords.size() < words) FWords.resize(words, 0);  // every word is clear again
+  return FMarked;
 }
 
 int TPixelMarks::SkipMarked(int y, int x) const {

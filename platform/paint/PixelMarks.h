@@ -11,20 +11,30 @@
 // bitmap's size.
 class TPixelMarks {
  public:
-  // Every pixel of a width x height bitmap unmarked.
-  void Start(int width, int height);
-  // Marks columns left..right of row y. Inline: a fill marks every run it
-  // takes.
-  void Mark(int y, int left, int right) {
-    FMarkedTop = std::min(FMarkedTop, y);
-    FMarkedBottom = std::max(FMarkedBottom, y);
+  // The rows, and the words of a row, marked since Start. The fill keeps it
+  // in its own locals while it marks: the painter it calls for every run
+  // could change the members, which would cost a store of each bound per run.
+  struct TMarkedArea {
+    int Top;
+    int Bottom;
+    int FirstWord;
+    int LastWord;
+  };
+
+  // Every pixel of a width x height bitmap unmarked; the area is empty.
+  TMarkedArea Start(int width, int height);
+  // Marks columns left..right of row y and widens the area to hold them.
+  // Inline: a fill marks every run it takes.
+  void Mark(TMarkedArea &area, int y, int left, int right) {
+    area.Top = std::min(area.Top, y);
+    area.Bottom = std::max(area.Bottom, y);
     std::uint64_t *const row = RowOf(y);
     const auto leftColumn = static_cast<unsigned>(left);  // never negative: cheaper to divide
     const auto rightColumn = static_cast<unsigned>(right);
     const int first = static_cast<int>(leftColumn / WordBits);
     const int last = static_cast<int>(rightColumn / WordBits);
-    FMarkedFirstWord = std::min(FMarkedFirstWord, first);
-    FMarkedLastWord = std::max(FMarkedLastWord, last);
+    area.FirstWord = std::min(area.FirstWord, first);
+    area.LastWord = std::max(area.LastWord, last);
     const std::uint64_t fromLeft = ~std::uint64_t{0} << (leftColumn % WordBits);
     const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - rightColumn % WordBits);
     if (first == last) {
@@ -46,6 +56,8 @@ class TPixelMarks {
     const auto column = static_cast<unsigned>(x);  // never negative: cheaper to divide
     return (RowOf(y)[column / WordBits] >> (column % WordBits)) & 1u;
   }
+  // Hands back the area marked since Start: the next Start clears it.
+  void Finish(const TMarkedArea &area) { FMarked = area; }
   // The first unmarked column of row y at or after x; at least the width
   // when there is none.
   int SkipMarked(int y, int x) const;
@@ -62,8 +74,5 @@ class TPixelMarks {
 
   std::vector<std::uint64_t> FWords;
   int FWordsPerRow = 0;
-  int FMarkedTop = 0;  // the rows and the words of a row marked since Start
-  int FMarkedBottom = -1;
-  int FMarkedFirstWord = 0;
-  int FMarkedLastWord = -1;
+  TMarkedArea FMarked{0, -1, 0, -1};  // what the last fill marked
 };
