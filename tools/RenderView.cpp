@@ -30,7 +30,7 @@ QSize ClientSizeForSurface(QSize surface) {
   return surface + (StoredClientSize - StoredSurfaceBounds.size());
 }
 
-TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
+std::optional<QString> RenderView(TFormMain &form, const TRenderOptions &options) {
   const QSize surface = options.SizeGiven ? options.Size : StoredSurfaceBounds.size();
   const QSize client = ClientSizeForSurface(surface);
   form.SetClientSize(client.width(), client.height());
@@ -38,7 +38,7 @@ TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
   // The first tick of the creation timer, taken now rather than waiting for
   // it: the window is showing, so the surface takes the laid-out size.
   form.TimerCreateTimer(form.TimerCreate);
-  if (!form.Image()) return {{}, QStringLiteral("the window created no drawing surface")};
+  if (!form.Image()) return QStringLiteral("the window created no drawing surface");
   // Whatever the screen's own ratio: the stored surface as on a screen of
   // ratio Zoom, or the given size at one bitmap pixel to a pixel, centred.
   if (options.SizeGiven) {
@@ -52,8 +52,7 @@ TRenderedView RenderView(TFormMain &form, const TRenderOptions &options) {
 
   const QImage &bitmap = form.Image()->Bitmap();
   if (bitmap.size() != options.Size)
-    return {{},
-            QStringLiteral("the drawing surface came out %1 instead of %2")
-                .arg(SizeText(bitmap.size()), SizeText(options.Size))};
-  return {bitmap.copy(), {}};
+    return QStringLiteral("the drawing surface came out %1 instead of %2")
+        .arg(SizeText(bitmap.size()), SizeText(options.Size));
+  return std::nullopt;
 }

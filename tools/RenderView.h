@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "tools/RenderOptions.h"
 
@@ -11,15 +11,9 @@ class TFormMain;
 // The client area that gives the window a drawing surface of the given size.
 QSize ClientSizeForSurface(QSize surface);
 
-// A copy of the surface's bitmap (QImage::Format_RGB32), or, when no picture
-// came out, a line that says why.
-struct TRenderedView {
-  QImage Picture;
-  QString ErrorMessage;
-};
-
 // Draws the view state of options with the viewer's own window: sizes form's
-// client area, shows it, has it create its surface, puts every control into
-// the requested state through the handler the control's event calls, and
-// takes the surface's bitmap. form must not have created its surface yet.
-TRenderedView RenderView(TFormMain &form, const TRenderOptions &options);
+// client area, shows it, has it create its surface and puts every control
+// into the requested state through the handler the control's event calls.
+// The picture is then on form's surface; when none came out, a line says why.
+// form must not have created its surface yet.
+std::optional<QString> RenderView(TFormMain &form, const TRenderOptions &options);

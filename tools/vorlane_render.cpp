@@ -73,8 +73,8 @@ int Render(TApplication &application, const TRenderOptions &options, TSafeFile &
   application.CreateForm(FormMain);
   TPictureSaveResult saved;
   try {
-    const TRenderedView view = RenderView(*FormMain, options);
-    if (view.Picture.isNull()) return Report(ExitNotDrawn, view.ErrorMessage);
+    if (const std::optional<QString> problem = RenderView(*FormMain, options))
+      return Report(ExitNotDrawn, *problem);
     saved = SavePicture(*FormMain, {options.Format, options.Background}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
