@@ -14,9 +14,12 @@ namespace {
 
 constexpr double PixelCentre = 0.5;
 
-QColor ToQColor(TColor color) {
-  const QRgb rgb = ColorToPixel(color);
+QColor FromPixel(QRgb rgb) {
   return QColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+QColor ToQColor(TColor color) {
+  return FromPixel(ColorToPixel(color));
 }
 
 QPointF CentreOf(TPoint pixel) {
@@ -99,7 +102,7 @@ void FillWithBrush(QPainter &painter, const QPainterPath &region, TColor color, 
   painter.fillPath(region.intersected(lines), ToQColor(color));
 }
 
-// Cuts the polygon to the side of the line through a and b where side(p) > 0.
+// Cuts the polygon to the side of a line where side(p) > 0.
 QPolygonF CutByHalfPlane(const QPolygonF &polygon, const std::function<double(QPointF)> &side) {
   QPolygonF kept;
   for (qsizetype i = 0; i < polygon.size(); ++i) {
@@ -146,7 +149,7 @@ QPen PenOf(const TRecordedLine &line) {
   const QRgb rgb = IgnoresPixelBelow(line.Mode)
                        ? ApplyPenMode(line.Mode, ColorToPixel(line.Color), 0)
                        : ColorToPixel(line.Color);
-  QPen pen(QColor::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)), std::max(line.Width, 1));
+  QPen pen(FromPixel(rgb), std::max(line.Width, 1));
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
