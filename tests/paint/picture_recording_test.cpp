@@ -19,6 +19,13 @@ void DrawOutline(TCanvas &canvas, const std::vector<TPoint> &corners) {
   for (std::size_t i = 1; i < corners.size(); ++i) canvas.LineTo(corners[i].X, corners[i].Y);
 }
 
+// A white bitmap, its canvas and a recording of the same size.
+struct TRecordedCanvas {
+  TBitmap Bitmap{Side, Side, ColorToPixel(clWhite)};
+  TCanvas Canvas{Bitmap};
+  TPictureRecording Recording{Side, Side};
+};
+
 void HatchFromCentre(TCanvas &canvas) {
   canvas.SetBrushColor(clRed);
   canvas.SetBrushStyle(bsBDiagonal);
@@ -26,11 +33,11 @@ void HatchFromCentre(TCanvas &canvas) {
 }
 
 TEST(PictureRecording, TellsEveryStepWithItsPixelsPenAndBrush) {
-  TBitmap bitmap(Side, Side, ColorToPixel(clWhite));
-  TCanvas canvas(bitmap);
-  TPictureRecording recording(Side, Side);
+  TRecordedCanvas recorded;
+  TCanvas &canvas = recorded.Canvas;
+  const TPictureRecording &recording = recorded.Recording;
   {
-    TRecordingScope scope(canvas, recording);
+    TRecordingScope scope(canvas, recorded.Recording);
     canvas.SetBrushColor(clAqua);
     canvas.FillRect(canvas.ClipRect());
     canvas.SetPenColor(clBlue);
@@ -73,21 +80,19 @@ TEST(PictureRecording, RecordingLeavesEveryPixelAsItWas) {
   TBitmap plain(Side, Side, ColorToPixel(clWhite));
   TCanvas plainCanvas(plain);
   draw(plainCanvas);
-  TBitmap recorded(Side, Side, ColorToPixel(clWhite));
-  TCanvas recordedCanvas(recorded);
-  TPictureRecording recording(Side, Side);
+  TRecordedCanvas recorded;
   {
-    TRecordingScope scope(recordedCanvas, recording);
-    draw(recordedCanvas);
+    TRecordingScope scope(recorded.Canvas, recorded.Recording);
+    draw(recorded.Canvas);
   }
   for (int y = 0; y < Side; ++y)
-    ASSERT_EQ(std::memcmp(plain.Row(y), recorded.Row(y), Side * sizeof(std::uint32_t)), 0)
+    ASSERT_EQ(std::memcmp(plain.Row(y), recorded.Bitmap.Row(y), Side * sizeof(std::uint32_t)), 0)
         << "row " << y;
   // Once the scope is over the canvas tells nothing more.
-  const std::size_t steps = recording.Steps().size();
-  recordedCanvas.LineTo(1, 1);
-  EXPECT_EQ(recording.Steps().size(), steps);
-  EXPECT_EQ(recordedCanvas.Recorder(), nullptr);
+  const std::size_t steps = recorded.Recording.Steps().size();
+  recorded.Canvas.LineTo(1, 1);
+  EXPECT_EQ(recorded.Recording.Steps().size(), steps);
+  EXPECT_EQ(recorded.Canvas.Recorder(), nullptr);
 }
 
 // A fill knows its outline only when the strokes just drawn close around it
@@ -101,13 +106,11 @@ struct TOutlineCase {
 class OutlineOfAFill : public testing::TestWithParam<TOutlineCase> {};
 
 TEST_P(OutlineOfAFill, IsKnownOnlyForAClosedOutlineOfTheBorderColour) {
-  TBitmap bitmap(Side, Side, ColorToPixel(clWhite));
-  TCanvas canvas(bitmap);
-  TPictureRecording recording(Side, Side);
-  TRecordingScope scope(canvas, recording);
-  canvas.SetPenColor(clBlue);
-  GetParam().Draw(canvas);
-  const auto &hatch = std::get<TRecordedHatch>(recording.Steps().back());
+  TRecordedCanvas recorded;
+  TRecordingScope scope(recorded.Canvas, recorded.Recording);
+  recorded.Canvas.SetPenColor(clBlue);
+  GetParam().Draw(recorded.Canvas);
+  const auto &hatch = std::get<TRecordedHatch>(recorded.Recording.Steps().back());
   EXPECT_EQ(!hatch.Outline.empty(), GetParam().Known);
   if (GetParam().Known) {
     EXPECT_EQ(hatch.Outline, Square);
