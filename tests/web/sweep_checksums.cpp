@@ -41,8 +41,9 @@ void Sweep(TFormMain &form, int latitudeStep, int longitudeStep) {
       for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += latitudeStep) {
         form.TrackBarIdo->SetPosition(latitude);
         for (int longitude = LongitudeMin; longitude <= LongitudeMax; longitude += longitudeStep) {
+          // The bar's change runs the handler, which draws the view; an
+          // unchanged position leaves the picture of the view it already is.
           form.TrackBarKdo->SetPosition(longitude);
-          form.TrackBarIdoChange(form.TrackBarKdo);
           std::printf("%d %d %d %d %08x\n", solidItem + 1, optionItem, latitude, longitude,
                       ChecksumOf(form.Image()->Bitmap()));
         }
