@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VORLANE_WIDE_RUN_SEARCH 1
+#endif
 
 namespace {
 
@@ -34,43 +38,97 @@ int KeyBits(const std::uint32_t *pixels, const TRegionTest &test) {
 }
 #endif
 
-// The first column in [from, to) whose pixel fits the region (wanted) or does
-// not (!wanted); `to` if none.
-int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &test, bool wanted) {
-  const bool wantKey = wanted != test.Border;
-  int x = from;
+// The run searches of any x86-64 processor.
+struct TPortableSearch {
+  // The first column in [from, to) whose pixel fits the region (wanted) or
+  // does not (!wanted); `to` if none.
+  static int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                       bool wanted) {
+    const bool wantKey = wanted != test.Border;
+    int x = from;
 #if defined(__SSE2__)
-  const int flip = wantKey ? 0 : 0xFF;
-  for (; x + 8 <= to; x += 8) {
-    const int hits = (KeyBits(row + x, test) | KeyBits(row + x + 4, test) << 4) ^ flip;
-    if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
-  }
+    const int flip = wantKey ? 0 : 0xFF;
+    for (; x + 8 <= to; x += 8) {
+      const int hits = (KeyBits(row + x, test) | KeyBits(row + x + 4, test) << 4) ^ flip;
+      if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+    }
 #endif
-  for (; x < to; ++x) {
-    if (test.IsKey(row[x]) == wantKey) return x;
+    for (; x < to; ++x) {
+      if (test.IsKey(row[x]) == wantKey) return x;
+    }
+    return to;
   }
-  return to;
-}
 
-// The last column in [to, from], looking leftwards from `from`, whose pixel
-// fits the region (wanted) or does not (!wanted); to - 1 if none.
-int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test, bool wanted) {
-  const bool wantKey = wanted != test.Border;
-  int x = from;
+  // The last column in [to, from], looking leftwards from `from`, whose pixel
+  // fits the region (wanted) or does not (!wanted); to - 1 if none.
+  static int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                      bool wanted) {
+    const bool wantKey = wanted != test.Border;
+    int x = from;
 #if defined(__SSE2__)
-  const int flip = wantKey ? 0 : 0xF;
-  for (; x - 3 >= to; x -= 4) {
-    const int hits = KeyBits(row + x - 3, test) ^ flip;
-    if (hits != 0) return x - 3 + std::bit_width(static_cast<unsigned>(hits)) - 1;
-  }
+    const int flip = wantKey ? 0 : 0xF;
+    for (; x - 3 >= to; x -= 4) {
+      const int hits = KeyBits(row + x - 3, test) ^ flip;
+      if (hits != 0) return x - 3 + std::bit_width(static_cast<unsigned>(hits)) - 1;
+    }
 #endif
-  for (; x >= to; --x) {
-    if (test.IsKey(row[x]) == wantKey) return x;
+    for (; x >= to; --x) {
+      if (test.IsKey(row[x]) == wantKey) return x;
+    }
+    return to - 1;
   }
-  return to - 1;
-}
+};
 
-}  // namespace
+#if defined(VORLANE_WIDE_RUN_SEARCH)
+// The rightward search 16 pixels at a time, for processors with AVX2: most
+// of a fill's time goes into finding where its runs end. The leftward one
+// rarely goes further than a few pixels and stays as it is.
+struct TAvx2Search {
+  // Bit i set where pixels[i], of the eight from pixels[0], has the key.
+  [[gnu::target("avx2")]] static int KeyBits(const std::uint32_t *pixels, __m256i key) {
+    const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(pixels));
+    const __m256i rgb = _mm256_and_si256(eight, _mm256_set1_epi32(static_cast<int>(RgbMask)));
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(rgb, key)));
+  }
+
+  [[gnu::target("avx2")]] static int FindRight(const std::uint32_t *row, int from, int to,
+                                               const TRegionTest &test, bool wanted) {
+    const bool wantKey = wanted != test.Border;
+    const int flip = wantKey ? 0 : 0xFFFF;
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
+    int x = from;
+    for (; x + 16 <= to; x += 16) {
+      const int hits = (KeyBits(row + x, key) | KeyBits(row + x + 8, key) << 8) ^ flip;
+      if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+    }
+    return TPortableSearch::FindRight(row, x, to, test, wanted);
+  }
+
+  static int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                      bool wanted) {
+    return TPortableSearch::FindLeft(row, from, to, test, wanted);
+  }
+};
+#endif
+
+// Marks the run visited, hands it over and queues the searches it leads to:
+// the rows beside it, the one it came from only past its parent.
+template <typename TStack, typename TPainter>
+[[gnu::always_inline]] inline void TakeRun(TStack &stack, TPixelMarks &marks,
+                                           TPixelMarks::TMarkedArea &marked,
+                                           const TPainter &painter, const TBitmap &bitmap, int y,
+                                           int left, int right, int direction, int parentLeft,
+                                           int parentRight) {
+  const int height = bitmap.Height();
+  marks.Mark(marked, y, left, right);
+  painter.Paint(painter.Context, y, left, right);
+  auto search = [&](int row, int from, int to, int towards) {
+    if (row >= 0 && row < height) stack.push_back({row, from, to, towards, left, right});
+  };
+  search(y + direction, left, right, direction);
+  if (left < parentLeft) search(y - direction, left, parentLeft - 1, -direction);
+  if (right > parentRight) search(y - direction, parentRight + 1, right, -direction);
+}
 
 // A run is taken whole: it reaches from one pixel outside the region to the
 // next, so a run of region pixels is either all visited or not at all, and
@@ -78,17 +136,14 @@ int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test
 // then searches the row beyond it in the direction it was reached, and the
 // row it came from only where it reaches past the run it came from: the rest
 // of that row is that run itself. Each row is so scanned about once.
-// Flattened: the run searches, the marks and the queue are one loop, with no
-// call per run but the painter's.
-[[gnu::flatten]] void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
-                                       TRunPainter painter) {
+// The run searches, the marks and the queue are inlined into one loop by the
+// callers below, with no call per run but the painter's.
+template <typename TSearch, typename TStack, typename TPainter>
+[[gnu::always_inline]] inline void WalkRegion(TStack &stack, TPixelMarks &marks, TBitmap &bitmap,
+                                              TPoint seed, const TRegionTest &test,
+                                              const TPainter &painter) {
   const int width = bitmap.Width();
   const int height = bitmap.Height();
-  if (seed.X < 0 || seed.Y < 0 || seed.X >= width || seed.Y >= height) return;
-  const TRegionTest test{ColorToPixel(color) & RgbMask, style == fsBorder};
-  const std::uint32_t *const seedRow = bitmap.Row(seed.Y);
-  if (!test.Fits(seedRow[seed.X])) return;
-
   // The marked area lives in locals during the walk and is handed back
   // however the walk ends, so that the next fill clears it.
   struct THandBack {
@@ -96,51 +151,79 @@ int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test
     TPixelMarks::TMarkedArea &Area;
     ~THandBack() { Marks.Finish(Area); }
   };
-  TPixelMarks::TMarkedArea marked = FVisited.Start(width, height);
-  const THandBack handBack{FVisited, marked};
-  FStack.clear();
-
-  // Marks the run visited, hands it over and queues the searches it leads
-  // to: the rows beside it, the one it came from only past its parent.
-  auto take = [&](int y, int left, int right, int direction, int parentLeft, int parentRight) {
-    FVisited.Mark(marked, y, left, right);
-    painter.Paint(painter.Context, y, left, right);
-    auto search = [&](int row, int from, int to, int towards) {
-      if (row >= 0 && row < height) FStack.push_back({row, from, to, towards, left, right});
-    };
-    search(y + direction, left, right, direction);
-    if (left < parentLeft) search(y - direction, left, parentLeft - 1, -direction);
-    if (right > parentRight) search(y - direction, parentRight + 1, right, -direction);
-  };
+  TPixelMarks::TMarkedArea marked = marks.Start(width, height);
+  const THandBack handBack{marks, marked};
+  stack.clear();
 
   // The seed's run has no parent; an empty one just past its right end makes
   // it search both rows beside it in full.
-  const int seedLeft = FindLeft(seedRow, seed.X - 1, 0, test, false) + 1;
-  const int seedRight = FindRight(seedRow, seed.X + 1, width, test, false) - 1;
-  take(seed.Y, seedLeft, seedRight, 1, seedRight + 1, seedRight);
+  const std::uint32_t *const seedRow = bitmap.Row(seed.Y);
+  const int seedLeft = TSearch::FindLeft(seedRow, seed.X - 1, 0, test, false) + 1;
+  const int seedRight = TSearch::FindRight(seedRow, seed.X + 1, width, test, false) - 1;
+  TakeRun(stack, marks, marked, painter, bitmap, seed.Y, seedLeft, seedRight, 1, seedRight + 1,
+          seedRight);
 
-  while (!FStack.empty()) {
+  while (!stack.empty()) {
     // Field by field: the entry was just stored so, and a wider load of it
     // would wait for the stores to finish.
-    const TSearch &top = FStack.back();
-    const TSearch next{top.Y, top.Left, top.Right, top.Direction, top.ParentLeft, top.ParentRight};
-    FStack.pop_back();
-    const std::uint32_t *const row = bitmap.Row(next.Y);
-    int x = next.Left;
-    while (x <= next.Right) {
-      if (FVisited.IsMarked(next.Y, x)) {  // a run taken already
-        x = FVisited.SkipMarked(next.Y, x);
+    const auto &top = stack.back();
+    const int y = top.Y;
+    const int searchLeft = top.Left;
+    const int searchRight = top.Right;
+    const int direction = top.Direction;
+    const int parentLeft = top.ParentLeft;
+    const int parentRight = top.ParentRight;
+    stack.pop_back();
+    const std::uint32_t *const row = bitmap.Row(y);
+    int x = searchLeft;
+    while (x <= searchRight) {
+      if (marks.IsMarked(y, x)) {  // a run taken already
+        x = marks.SkipMarked(y, x);
         continue;
       }
       if (!test.Fits(row[x])) {
-        x = FindRight(row, x + 1, next.Right + 1, test, true);
+        x = TSearch::FindRight(row, x + 1, searchRight + 1, test, true);
         continue;
       }
       // An unvisited run; only the first one can reach left of the search.
-      const int left = x == next.Left ? FindLeft(row, x - 1, 0, test, false) + 1 : x;
-      const int right = FindRight(row, x + 1, width, test, false) - 1;
-      take(next.Y, left, right, next.Direction, next.ParentLeft, next.ParentRight);
+      const int left = x == searchLeft ? TSearch::FindLeft(row, x - 1, 0, test, false) + 1 : x;
+      const int right = TSearch::FindRight(row, x + 1, width, test, false) - 1;
+      TakeRun(stack, marks, marked, painter, bitmap, y, left, right, direction, parentLeft,
+              parentRight);
       x = right + 2;  // the pixel after the run is outside the region
     }
   }
+}
+
+template <typename TStack, typename TPainter>
+[[gnu::flatten]] void WalkPortable(TStack &stack, TPixelMarks &marks, TBitmap &bitmap, TPoint seed,
+                                   const TRegionTest &test, const TPainter &painter) {
+  WalkRegion<TPortableSearch>(stack, marks, bitmap, seed, test, painter);
+}
+
+#if defined(VORLANE_WIDE_RUN_SEARCH)
+template <typename TStack, typename TPainter>
+[[gnu::target("avx2"), gnu::flatten]] void WalkAvx2(TStack &stack, TPixelMarks &marks,
+                                                    TBitmap &bitmap, TPoint seed,
+                                                    const TRegionTest &test,
+                                                    const TPainter &painter) {
+  WalkRegion<TAvx2Search>(stack, marks, bitmap, seed, test, painter);
+}
+#endif
+
+}  // namespace
+
+void TFloodFill::Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
+                      TRunPainter painter) {
+  if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height()) return;
+  const TRegionTest test{ColorToPixel(color) & RgbMask, style == fsBorder};
+  if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return;
+#if defined(VORLANE_WIDE_RUN_SEARCH)
+  // Chosen once per fill: the processor's features are read from memory.
+  if (FWideSearch && __builtin_cpu_supports("avx2")) {
+    WalkAvx2(FStack, FVisited, bitmap, seed, test, painter);
+    return;
+  }
+#endif
+  WalkPortable(FStack, FVisited, bitmap, seed, test, painter);
 }

@@ -30,6 +30,12 @@ class TFloodFill {
     Walk(bitmap, seed, color, style, {callPaint, &paint});
   }
 
+  // Whether the walk may search for the ends of runs with the widest
+  // vector instructions the processor has (the default), or must use the
+  // ones every x86-64 processor has. Both find the same runs; the choice
+  // lets each be proven on any machine.
+  void SetWideSearch(bool allowed) { FWideSearch = allowed; }
+
  private:
   // The caller's painter, without a template: one indirect call per run.
   struct TRunPainter {
@@ -52,4 +58,5 @@ class TFloodFill {
 
   std::vector<TSearch> FStack;
   TPixelMarks FVisited;
+  bool FWideSearch = true;
 };

@@ -232,6 +232,7 @@ class TSurface {
   }
 
   TCanvas &Canvas() { return FCanvas; }
+  TBitmap &Bitmap() { return FBitmap; }
 
   TGrid Pixels() const {
     TGrid grid(FBitmap.Width(), FBitmap.Height(), 0);
@@ -462,6 +463,40 @@ TEST(RasterReference, WideLinesNearTheEdgesFromWithin) {
               << "), width " << width << ", mode " << int(mode) << "; " << difference;
         }
       }
+    }
+  }
+}
+
+// The fill finds the ends of its runs with the widest vector instructions the
+// processor has, or with those of every x86-64 processor: each way on its
+// own must give the reference's region (the sessions above take the first).
+TEST(RasterReference, FillsWithEachRunSearch) {
+  for (const bool wide : {true, false}) {
+    TRandomUse random(wide ? 11 : 12);
+    TFloodFill fill;
+    fill.SetWideSearch(wide);
+    for (int round = 0; round < 2000; ++round) {
+      TGrid expected = random.Speckled(Palette);
+      TSurface surface(expected);
+      TBitmap &bitmap = surface.Bitmap();
+      const TPoint seed{random.Between(0, expected.Width - 1),
+                        random.Between(0, expected.Height - 1)};
+      const auto style = random.Chance(0.5) ? fsBorder : fsSurface;
+      const TColor color = style == fsSurface && random.Chance(0.7)
+                               ? PixelToColor(expected.At(seed.X, seed.Y))
+                               : random.Colour(Palette);
+      const TColor brush = random.Colour(Palette);
+      const std::uint32_t brushPixel = ColorToPixel(brush & RgbBits);
+      fill.Fill(bitmap, seed, color, style, [&](int y, int left, int right) {
+        std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, brushPixel);
+      });
+      ReferenceFill(expected, seed.X, seed.Y, color, style, brush & RgbBits, bsSolid);
+      const std::string difference = FirstDifference(expected, surface.Pixels());
+      ASSERT_TRUE(difference.empty())
+          << (wide ? "wide" : "portable") << " search, round " << round << ", "
+          << (style == fsBorder ? "border" : "surface") << " fill from (" << seed.X << ", "
+          << seed.Y << ") on a " << expected.Width << " x " << expected.Height << " grid; "
+          << difference;
     }
   }
 }
