@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/FloodFillWalk.h"
 #include "platform/paint/PixelMarks.h"
 #include "platform/paint/Point.h"
 
@@ -24,10 +24,7 @@ class TFloodFill {
   // handed over when the seed lies outside the bitmap or outside the region.
   template <typename TPaint>
   void Fill(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TPaint &&paint) {
-    auto callPaint = [](void *context, int y, int left, int right) {
-      (*static_cast<std::remove_reference_t<TPaint> *>(context))(y, left, right);
-    };
-    Walk(bitmap, seed, color, style, {callPaint, &paint});
+    WalkFloodFill(FStack, FVisited, FWideSearch, bitmap, seed, color, style, paint);
   }
 
   // Whether the walk may search for the ends of runs with the widest
@@ -37,26 +34,7 @@ class TFloodFill {
   void SetWideSearch(bool allowed) { FWideSearch = allowed; }
 
  private:
-  // The caller's painter, without a template: one indirect call per run.
-  struct TRunPainter {
-    void (*Paint)(void *context, int y, int left, int right);
-    void *Context;
-  };
-  // Row Y is to be searched over columns Left..Right for runs of the region.
-  // It is reached from row Y - Direction (Direction +1 or -1), where the run
-  // that asks for the search spans columns ParentLeft..ParentRight.
-  struct TSearch {
-    int Y;
-    int Left;
-    int Right;
-    int Direction;
-    int ParentLeft;
-    int ParentRight;
-  };
-
-  void Walk(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TRunPainter painter);
-
-  std::vector<TSearch> FStack;
+  std::vector<TRowSearch> FStack;
   TPixelMarks FVisited;
   bool FWideSearch = true;
 };

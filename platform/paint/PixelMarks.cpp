@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-TPixelMarks::TMarkedArea TPixelMarks::Start(int width, int height) {
+TPixelMarks::TMarking TPixelMarks::Start(int width, int height) {
   // A fill marks a region far narrower than the bitmap: only the words that
   // hold its columns are cleared, row by row, a pair at a time. A row holds
   // a few such words, which a call of memset per row costs more than the
@@ -21,10 +21,10 @@ TPixelMarks::TMarkedArea TPixelMarks::Start(int width, int height) {
   // One word more than the rows hold: the last row's last pair may reach it.
   const auto words = static_cast<std::size_t>(FWordsPerRow) * static_cast<std::size_t>(height) + 1;
   if (FWords.size() < words) FWords.resize(words, 0);  // every word is clear again
-  return FMarked;
+  return TMarking(FWords.data(), FWordsPerRow, FMarked);
 }
 
-int TPixelMarks::SkipMarked(int y, int x) const {
+int TPixelMarks::TMarking::SkipMarked(int y, int x) const {
   const std::uint64_t *const row = RowOf(y);
   int word = x / WordBits;
   std::uint64_t unmarked = ~row[word] >> (x % WordBits);

@@ -11,9 +11,7 @@
 // bitmap's size.
 class TPixelMarks {
  public:
-  // The rows, and the words of a row, marked since Start. The fill keeps it
-  // in its own locals while it marks: the painter it calls for every run
-  // could change the members, which would cost a store of each bound per run.
+  // The rows, and the words of a row, marked since Start.
   struct TMarkedArea {
     int Top;
     int Bottom;
@@ -21,53 +19,71 @@ class TPixelMarks {
     int LastWord;
   };
 
-  // Every pixel of a width x height bitmap unmarked; the area is empty.
-  TMarkedArea Start(int width, int height);
-  // Marks columns left..right of row y and widens the area to hold them.
-  // Inline: a fill marks every run it takes.
-  void Mark(TMarkedArea &area, int y, int left, int right) {
-    area.Top = std::min(area.Top, y);
-    area.Bottom = std::max(area.Bottom, y);
-    std::uint64_t *const row = RowOf(y);
-    const auto leftColumn = static_cast<unsigned>(left);  // never negative: cheaper to divide
-    const auto rightColumn = static_cast<unsigned>(right);
-    const int first = static_cast<int>(leftColumn / WordBits);
-    const int last = static_cast<int>(rightColumn / WordBits);
-    area.FirstWord = std::min(area.FirstWord, first);
-    area.LastWord = std::max(area.LastWord, last);
-    const std::uint64_t fromLeft = ~std::uint64_t{0} << (leftColumn % WordBits);
-    const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - rightColumn % WordBits);
-    if (first == last) {
-      row[first] |= fromLeft & toRight;
-      return;
+  // The marks as one fill sets and reads them, from Start to Finish. The fill
+  // keeps it in its own locals: the painter it calls for every run could
+  // change the members of any object it can reach, so their values would be
+  // loaded again after every run, and each bound of the area stored.
+  class TMarking {
+   public:
+    TMarking(std::uint64_t *words, int wordsPerRow, TMarkedArea area)
+        : FWords(words), FWordsPerRow(wordsPerRow), FArea(area) {}
+
+    // Marks columns left..right of row y and widens the area to hold them.
+    // Inline: a fill marks every run it takes.
+    void Mark(int y, int left, int right) {
+      FArea.Top = std::min(FArea.Top, y);
+      FArea.Bottom = std::max(FArea.Bottom, y);
+      std::uint64_t *const row = RowOf(y);
+      const auto leftColumn = static_cast<unsigned>(left);  // never negative: cheaper to divide
+      const auto rightColumn = static_cast<unsigned>(right);
+      const int first = static_cast<int>(leftColumn / WordBits);
+      const int last = static_cast<int>(rightColumn / WordBits);
+      FArea.FirstWord = std::min(FArea.FirstWord, first);
+      FArea.LastWord = std::max(FArea.LastWord, last);
+      const std::uint64_t fromLeft = ~std::uint64_t{0} << (leftColumn % WordBits);
+      const std::uint64_t toRight = ~std::uint64_t{0} >> (WordBits - 1 - rightColumn % WordBits);
+      if (first == last) {
+        row[first] |= fromLeft & toRight;
+        return;
+      }
+      row[first] |= fromLeft;
+      // A run rarely spans more than a word or two beyond its first: those
+      // are stored one by one, since compilers turn any loop of such stores
+      // into a call of memset, which costs more than the stores.
+      constexpr std::uint64_t AllMarked = ~std::uint64_t{0};
+      int word = first + 1;
+      if (word < last) row[word++] = AllMarked;
+      if (word < last) row[word++] = AllMarked;
+      for (; word < last; ++word) row[word] = AllMarked;
+      row[last] |= toRight;
     }
-    row[first] |= fromLeft;
-    // A run rarely spans more than a word or two beyond its first: those are
-    // stored one by one, since compilers turn any loop of such stores into a
-    // call of memset, which costs more than the stores.
-    constexpr std::uint64_t AllMarked = ~std::uint64_t{0};
-    int word = first + 1;
-    if (word < last) row[word++] = AllMarked;
-    if (word < last) row[word++] = AllMarked;
-    for (; word < last; ++word) row[word] = AllMarked;
-    row[last] |= toRight;
-  }
-  bool IsMarked(int y, int x) const {
-    const auto column = static_cast<unsigned>(x);  // never negative: cheaper to divide
-    return (RowOf(y)[column / WordBits] >> (column % WordBits)) & 1u;
-  }
-  // Hands back the area marked since Start: the next Start clears it.
-  void Finish(const TMarkedArea &area) { FMarked = area; }
-  // The first unmarked column of row y at or after x; at least the width
-  // when there is none.
-  int SkipMarked(int y, int x) const;
+    bool IsMarked(int y, int x) const {
+      const auto column = static_cast<unsigned>(x);  // never negative: cheaper to divide
+      return (RowOf(y)[column / WordBits] >> (column % WordBits)) & 1u;
+    }
+    // The first unmarked column of row y at or after x; at least the width
+    // when there is none.
+    int SkipMarked(int y, int x) const;
+    const TMarkedArea &Area() const { return FArea; }
+
+   private:
+    std::uint64_t *RowOf(int y) const {
+      return FWords + static_cast<std::ptrdiff_t>(y) * FWordsPerRow;
+    }
+
+    std::uint64_t *FWords;
+    int FWordsPerRow;
+    TMarkedArea FArea;
+  };
+
+  // Every pixel of a width x height bitmap unmarked; the area is empty.
+  TMarking Start(int width, int height);
+  // Takes back the marking begun by Start: the next Start clears its area.
+  void Finish(const TMarking &marking) { FMarked = marking.Area(); }
 
  private:
   static constexpr int WordBits = 64;
 
-  const std::uint64_t *RowOf(int y) const {
-    return FWords.data() + static_cast<std::ptrdiff_t>(y) * FWordsPerRow;
-  }
   std::uint64_t *RowOf(int y) {
     return FWords.data() + static_cast<std::ptrdiff_t>(y) * FWordsPerRow;
   }

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/Colors.h"
+#include "platform/paint/PixelMarks.h"
+#include "platform/paint/Point.h"
+#include "platform/paint/RunSearch.h"
+
+// The walk of a flood fill's region, with the caller's painter inlined: a
+// call per run would make the compiler keep the walk's state in memory
+// across it.
+
+// Row Y is to be searched over columns Left..Right for runs of the region.
+// It is reached from row Y - Direction (Direction +1 or -1), where the run
+// that asks for the search spans columns ParentLeft..ParentRight.
+struct TRowSearch {
+  int Y;
+  int Left;
+  int Right;
+  int Direction;
+  int ParentLeft;
+  int ParentRight;
+};
+
+// The bitmap's rows as the walk reads them: the painter's stores of pixels
+// could, as far as the compiler knows, change the bitmap's own fields, so
+// its pixels and stride are read once, into locals (the painter changes
+// pixels, never the bitmap's size).
+struct TRows {
+  const std::uint32_t *Pixels;
+  std::ptrdiff_t Stride;
+
+  const std::uint32_t *Row(int y) const { return Pixels + y * Stride; }
+};
+
+// Marks the run visited, hands it over and queues the searches it leads to:
+// the rows beside it, the one it came from only past its parent.
+template <typename TPaint>
+[[gnu::always_inline]] inline void TakeRun(std::vector<TRowSearch> &stack,
+                                           TPixelMarks::TMarking &marking, TPaint &paint,
+                                           int height, int y, int left, int right, int direction,
+                                           int parentLeft, int parentRight) {
+  marking.Mark(y, left, right);
+  paint(y, left, right);
+  auto search = [&](int row, int from, int to, int towards) {
+    if (row >= 0 && row < height) stack.push_back({row, from, to, towards, left, right});
+  };
+  search(y + direction, left, right, direction);
+  if (left < parentLeft) search(y - direction, left, parentLeft - 1, -direction);
+  if (right > parentRight) search(y - direction, parentRight + 1, right, -direction);
+}
+
+// A run is taken whole: it reaches from one pixel outside the region to the
+// next, so a run of region pixels is either all visited or not at all, and
+// an unvisited pixel still has the colour it had before the walk. Each run
+// then searches the row beyond it in the direction it was reached, and the
+// row it came from only where it reaches past the run it came from: the rest
+// of that row is that run itself. Each row is so scanned about once.
+// The run searches, the marks and the queue are inlined into one loop by the
+// callers below, the painter's included. Everything the loop reads is held
+// in locals (see TRows).
+template <typename TSearch, typename TPaint>
+[[gnu::always_inline]] inline void WalkRegion(std::vector<TRowSearch> &stack, TPixelMarks &marks,
+                                              const TBitmap &bitmap, TPoint seed,
+                                              const TRegionTest test, TPaint &paint) {
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
+  const TRows rows{bitmap.Row(0), bitmap.Stride()};
+  // The marking is handed back however the walk ends, so that the next fill
+  // clears what it marked.
+  struct THandBack {
+    TPixelMarks &Marks;
+    TPixelMarks::TMarking &Marking;
+    ~THandBack() { Marks.Finish(Marking); }
+  };
+  TPixelMarks::TMarking marking = marks.Start(width, height);
+  const THandBack handBack{marks, marking};
+  stack.clear();
+
+  // The seed's run has no parent; an empty one just past its right end makes
+  // it search both rows beside it in full.
+  const std::uint32_t *const seedRow = rows.Row(seed.Y);
+  const int seedLeft = TSearch::FindLeft(seedRow, seed.X - 1, 0, test, false) + 1;
+  const int seedRight = TSearch::FindRight(seedRow, seed.X + 1, width, test, false) - 1;
+  TakeRun(stack, marking, paint, height, seed.Y, seedLeft, seedRight, 1, seedRight + 1, seedRight);
+
+  while (!stack.empty()) {
+    // Field by field: the entry was just stored so, and a wider load of it
+    // would wait for the stores to finish.
+    const auto &top = stack.back();
+    const int y = top.Y;
+    const int searchLeft = top.Left;
+    const int searchRight = top.Right;
+    const int direction = top.Direction;
+    const int parentLeft = top.ParentLeft;
+    const int parentRight = top.ParentRight;
+    stack.pop_back();
+    const std::uint32_t *const row = rows.Row(y);
+    int x = searchLeft;
+    while (x <= searchRight) {
+      if (marking.IsMarked(y, x)) {  // a run taken already
+        x = marking.SkipMarked(y, x);
+        continue;
+      }
+      if (!test.Fits(row[x])) {
+        x = TSearch::FindRight(row, x + 1, searchRight + 1, test, true);
+        continue;
+      }
+      // An unvisited run; only the first one can reach left of the search.
+      const int left = x == searchLeft ? TSearch::FindLeft(row, x - 1, 0, test, false) + 1 : x;
+      const int right = TSearch::FindRight(row, x + 1, width, test, false) - 1;
+      TakeRun(stack, marking, paint, height, y, left, right, direction, parentLeft, parentRight);
+      x = right + 2;  // the pixel after the run is outside the region
+    }
+  }
+}
+
+template <typename TPaint>
+[[gnu::flatten]] void WalkPortable(std::vector<TRowSearch> &stack, TPixelMarks &marks,
+                                   const TBitmap &bitmap, TPoint seed, TRegionTest test,
+                                   TPaint &paint) {
+  WalkRegion<TPortableSearch>(stack, marks, bitmap, seed, test, paint);
+}
+
+#if defined(VORLANE_WIDE_RUN_SEARCH)
+template <typename TPaint>
+[[gnu::target("avx2"), gnu::flatten]] void WalkAvx2(std::vector<TRowSearch> &stack,
+                                                    TPixelMarks &marks, const TBitmap &bitmap,
+                                                    TPoint seed, TRegionTest test, TPaint &paint) {
+  WalkRegion<TAvx2Search>(stack, marks, bitmap, seed, test, paint);
+}
+#endif
+
+// Walks the region of the fill from the seed (see TFloodFill::Fill), with
+// the AVX2 search where the processor has it and `wide` allows it. The
+// choice is made once per fill: the processor's features are read from
+// memory.
+template <typename TPaint>
+void WalkFloodFill(std::vector<TRowSearch> &stack, TPixelMarks &marks, bool wide,
+                   const TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
+                   TPaint &paint) {
+  if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height()) return;
+  const TRegionTest test{ColorToPixel(color) & TRegionTest::RgbMask, style == fsBorder};
+  if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return;
+#if defined(VORLANE_WIDE_RUN_SEARCH)
+  if (wide && __builtin_cpu_supports("avx2")) {
+    WalkAvx2(stack, marks, bitmap, seed, test, paint);
+    return;
+  }
+#else
+  (void)wide;  // one search only
+#endif
+  WalkPortable(stack, marks, bitmap, seed, test, paint);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VORLANE_WIDE_RUN_SEARCH 1
+#endif
+
+// The flood fill's searches along a row for the ends of runs of its region.
+
+// Whether a pixel, as it was before the walk, belongs to the region: its RGB
+// bits equal the key (surface fill) or differ from it (border fill).
+struct TRegionTest {
+  static constexpr std::uint32_t RgbMask = 0x00FFFFFFu;
+
+  std::uint32_t Key;
+  bool Border;
+
+  bool IsKey(std::uint32_t pixel) const { return (pixel & RgbMask) == Key; }
+  bool Fits(std::uint32_t pixel) const { return IsKey(pixel) != Border; }
+};
+
+// The run searches below look at several pixels at a time where the
+// processor has SSE2 (every x86-64 one does); the plain loop after them
+// finishes the row, and does all the work elsewhere.
+
+#if defined(__SSE2__)
+// Bit i set where pixels[i], of the four from pixels[0], has the key colour.
+inline int KeyBits(const std::uint32_t *pixels, const TRegionTest &test) {
+  const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels));
+  const __m128i rgb = _mm_and_si128(four, _mm_set1_epi32(static_cast<int>(TRegionTest::RgbMask)));
+  const __m128i isKey = _mm_cmpeq_epi32(rgb, _mm_set1_epi32(static_cast<int>(test.Key)));
+  return _mm_movemask_ps(_mm_castsi128_ps(isKey));
+}
+#endif
+
+// The run searches of any x86-64 processor.
+struct TPortableSearch {
+  // The first column in [from, to) whose pixel fits the region (wanted) or
+  // does not (!wanted); `to` if none.
+  static int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                       bool wanted) {
+    const bool wantKey = wanted != test.Border;
+    int x = from;
+#if defined(__SSE2__)
+    const int flip = wantKey ? 0 : 0xFF;
+    for (; x + 8 <= to; x += 8) {
+      const int hits = (KeyBits(row + x, test) | KeyBits(row + x + 4, test) << 4) ^ flip;
+      if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+    }
+#endif
+    for (; x < to; ++x) {
+      if (test.IsKey(row[x]) == wantKey) return x;
+    }
+    return to;
+  }
+
+  // The last column in [to, from], looking leftwards from `from`, whose pixel
+  // fits the region (wanted) or does not (!wanted); to - 1 if none.
+  static int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                      bool wanted) {
+    const bool wantKey = wanted != test.Border;
+    int x = from;
+#if defined(__SSE2__)
+    const int flip = wantKey ? 0 : 0xF;
+    for (; x - 3 >= to; x -= 4) {
+      const int hits = KeyBits(row + x - 3, test) ^ flip;
+      if (hits != 0) return x - 3 + std::bit_width(static_cast<unsigned>(hits)) - 1;
+    }
+#endif
+    for (; x >= to; --x) {
+      if (test.IsKey(row[x]) == wantKey) return x;
+    }
+    return to - 1;
+  }
+};
+
+#if defined(VORLANE_WIDE_RUN_SEARCH)
+// The rightward search 16 pixels at a time, for processors with AVX2: most
+// of a fill's time goes into finding where its runs end. The leftward one
+// rarely goes further than a few pixels and stays as it is.
+struct TAvx2Search {
+  // Bit i set where pixels[i], of the eight from pixels[0], has the key.
+  [[gnu::target("avx2")]] static int KeyBits(const std::uint32_t *pixels, __m256i key) {
+    const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(pixels));
+    const __m256i rgb =
+        _mm256_and_si256(eight, _mm256_set1_epi32(static_cast<int>(TRegionTest::RgbMask)));
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(rgb, key)));
+  }
+
+  [[gnu::target("avx2")]] static int FindRight(const std::uint32_t *row, int from, int to,
+                                               const TRegionTest &test, bool wanted) {
+    const bool wantKey = wanted != test.Border;
+    const int flip = wantKey ? 0 : 0xFFFF;
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
+    int x = from;
+    for (; x + 16 <= to; x += 16) {
+      const int hits = (KeyBits(row + x, key) | KeyBits(row + x + 8, key) << 8) ^ flip;
+      if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+    }
+    return TPortableSearch::FindRight(row, x, to, test, wanted);
+  }
+
+  static int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                      bool wanted) {
+    return TPortableSearch::FindLeft(row, from, to, test, wanted);
+  }
+};
+#endif
