@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,38 @@ struct TRowSearch {
   int ParentRight;
 };
 
+// The walk's stack of searches, held in its locals over the storage that
+// the fill keeps between fills: a push is a store and a count, and only a
+// full stack leaves the loop, to grow the storage (an outside call of the
+// vector's own, which the compiler would otherwise make at every push).
+class TSearchStack {
+ public:
+  explicit TSearchStack(std::vector<TRowSearch> &storage)
+      : FStorage(storage), FData(storage.data()), FCapacity(storage.size()) {}
+
+  bool IsEmpty() const { return FCount == 0; }
+  void Push(const TRowSearch &search) {
+    if (FCount == FCapacity) [[unlikely]]
+      Grow();
+    FData[FCount++] = search;
+  }
+  // The search on top, taken off the stack: valid until the next push.
+  const TRowSearch &Pop() { return FData[--FCount]; }
+
+ private:
+  [[gnu::noinline]] void Grow() {
+    constexpr std::size_t FirstCapacity = 256;
+    FStorage.resize(std::max(FirstCapacity, 2 * FStorage.size()));
+    FData = FStorage.data();
+    FCapacity = FStorage.size();
+  }
+
+  std::vector<TRowSearch> &FStorage;
+  TRowSearch *FData;
+  std::size_t FCapacity;
+  std::size_t FCount = 0;
+};
+
 // The bitmap's rows as the walk reads them: the painter's stores of pixels
 // could, as far as the compiler knows, change the bitmap's own fields, so
 // its pixels and stride are read once, into locals (the painter changes
@@ -41,14 +74,13 @@ struct TRows {
 // Marks the run visited, hands it over and queues the searches it leads to:
 // the rows beside it, the one it came from only past its parent.
 template <typename TPaint>
-[[gnu::always_inline]] inline void TakeRun(std::vector<TRowSearch> &stack,
-                                           TPixelMarks::TMarking &marking, TPaint &paint,
-                                           int height, int y, int left, int right, int direction,
-                                           int parentLeft, int parentRight) {
+[[gnu::always_inline]] inline void TakeRun(TSearchStack &stack, TPixelMarks::TMarking &marking,
+                                           TPaint &paint, int height, int y, int left, int right,
+                                           int direction, int parentLeft, int parentRight) {
   marking.Mark(y, left, right);
   paint(y, left, right);
   auto search = [&](int row, int from, int to, int towards) {
-    if (row >= 0 && row < height) stack.push_back({row, from, to, towards, left, right});
+    if (row >= 0 && row < height) stack.Push({row, from, to, towards, left, right});
   };
   search(y + direction, left, right, direction);
   if (left < parentLeft) search(y - direction, left, parentLeft - 1, -direction);
@@ -65,7 +97,7 @@ template <typename TPaint>
 // callers below, the painter's included. Everything the loop reads is held
 // in locals (see TRows).
 template <typename TSearch, typename TPaint>
-[[gnu::always_inline]] inline void WalkRegion(std::vector<TRowSearch> &stack, TPixelMarks &marks,
+[[gnu::always_inline]] inline void WalkRegion(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                               const TBitmap &bitmap, TPoint seed,
                                               const TRegionTest test, TPaint &paint) {
   const int width = bitmap.Width();
@@ -80,7 +112,7 @@ template <typename TSearch, typename TPaint>
   };
   TPixelMarks::TMarking marking = marks.Start(width, height);
   const THandBack handBack{marks, marking};
-  stack.clear();
+  TSearchStack stack(storage);
 
   // The seed's run has no parent; an empty one just past its right end makes
   // it search both rows beside it in full.
@@ -89,17 +121,16 @@ template <typename TSearch, typename TPaint>
   const int seedRight = TSearch::FindRight(seedRow, seed.X + 1, width, test, false) - 1;
   TakeRun(stack, marking, paint, height, seed.Y, seedLeft, seedRight, 1, seedRight + 1, seedRight);
 
-  while (!stack.empty()) {
+  while (!stack.IsEmpty()) {
     // Field by field: the entry was just stored so, and a wider load of it
     // would wait for the stores to finish.
-    const auto &top = stack.back();
+    const TRowSearch &top = stack.Pop();
     const int y = top.Y;
     const int searchLeft = top.Left;
     const int searchRight = top.Right;
     const int direction = top.Direction;
     const int parentLeft = top.ParentLeft;
     const int parentRight = top.ParentRight;
-    stack.pop_back();
     const std::uint32_t *const row = rows.Row(y);
     int x = searchLeft;
     while (x <= searchRight) {
