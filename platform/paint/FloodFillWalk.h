@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,54 +10,11 @@
 #include "platform/paint/PixelMarks.h"
 #include "platform/paint/Point.h"
 #include "platform/paint/RunSearch.h"
+#include "platform/paint/SearchStack.h"
 
 // The walk of a flood fill's region, with the caller's painter inlined: a
 // call per run would make the compiler keep the walk's state in memory
 // across it.
-
-// Row Y is to be searched over columns Left..Right for runs of the region.
-// It is reached from row Y - Direction (Direction +1 or -1), where the run
-// that asks for the search spans columns ParentLeft..ParentRight.
-struct TRowSearch {
-  int Y;
-  int Left;
-  int Right;
-  int Direction;
-  int ParentLeft;
-  int ParentRight;
-};
-
-// The walk's stack of searches, held in its locals over the storage that
-// the fill keeps between fills: a push is a store and a count, and only a
-// full stack leaves the loop, to grow the storage (an outside call of the
-// vector's own, which the compiler would otherwise make at every push).
-class TSearchStack {
- public:
-  explicit TSearchStack(std::vector<TRowSearch> &storage)
-      : FStorage(storage), FData(storage.data()), FCapacity(storage.size()) {}
-
-  bool IsEmpty() const { return FCount == 0; }
-  void Push(const TRowSearch &search) {
-    if (FCount == FCapacity) [[unlikely]]
-      Grow();
-    FData[FCount++] = search;
-  }
-  // The search on top, taken off the stack: valid until the next push.
-  const TRowSearch &Pop() { return FData[--FCount]; }
-
- private:
-  [[gnu::noinline]] void Grow() {
-    constexpr std::size_t FirstCapacity = 256;
-    FStorage.resize(std::max(FirstCapacity, 2 * FStorage.size()));
-    FData = FStorage.data();
-    FCapacity = FStorage.size();
-  }
-
-  std::vector<TRowSearch> &FStorage;
-  TRowSearch *FData;
-  std::size_t FCapacity;
-  std::size_t FCount = 0;
-};
 
 // The bitmap's rows as the walk reads them: the painter's stores of pixels
 // could, as far as the compiler knows, change the bitmap's own fields, so
@@ -152,18 +108,18 @@ template <typename TSearch, typename TPaint>
 }
 
 template <typename TPaint>
-[[gnu::flatten]] void WalkPortable(std::vector<TRowSearch> &stack, TPixelMarks &marks,
+[[gnu::flatten]] void WalkPortable(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                    const TBitmap &bitmap, TPoint seed, TRegionTest test,
                                    TPaint &paint) {
-  WalkRegion<TPortableSearch>(stack, marks, bitmap, seed, test, paint);
+  WalkRegion<TPortableSearch>(storage, marks, bitmap, seed, test, paint);
 }
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
 template <typename TPaint>
-[[gnu::target("avx2"), gnu::flatten]] void WalkAvx2(std::vector<TRowSearch> &stack,
+[[gnu::target("avx2"), gnu::flatten]] void WalkAvx2(std::vector<TRowSearch> &storage,
                                                     TPixelMarks &marks, const TBitmap &bitmap,
                                                     TPoint seed, TRegionTest test, TPaint &paint) {
-  WalkRegion<TAvx2Search>(stack, marks, bitmap, seed, test, paint);
+  WalkRegion<TAvx2Search>(storage, marks, bitmap, seed, test, paint);
 }
 #endif
 
@@ -172,7 +128,7 @@ template <typename TPaint>
 // choice is made once per fill: the processor's features are read from
 // memory.
 template <typename TPaint>
-void WalkFloodFill(std::vector<TRowSearch> &stack, TPixelMarks &marks, bool wide,
+void WalkFloodFill(std::vector<TRowSearch> &storage, TPixelMarks &marks, bool wide,
                    const TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
                    TPaint &paint) {
   if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height()) return;
@@ -180,11 +136,11 @@ void WalkFloodFill(std::vector<TRowSearch> &stack, TPixelMarks &marks, bool wide
   if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return;
 #if defined(VORLANE_WIDE_RUN_SEARCH)
   if (wide && __builtin_cpu_supports("avx2")) {
-    WalkAvx2(stack, marks, bitmap, seed, test, paint);
+    WalkAvx2(storage, marks, bitmap, seed, test, paint);
     return;
   }
 #else
   (void)wide;  // one search only
 #endif
-  WalkPortable(stack, marks, bitmap, seed, test, paint);
+  WalkPortable(storage, marks, bitmap, seed, test, paint);
 }

@@ -29,18 +29,19 @@ struct TRegionTest {
 // processor has SSE2 (every x86-64 one does); the plain loop after them
 // finishes the row, and does all the work elsewhere.
 
+// The run searches of any x86-64 processor (and of the browser's build,
+// without the vector loops).
+struct TPortableSearch {
 #if defined(__SSE2__)
-// Bit i set where pixels[i], of the four from pixels[0], has the key colour.
-inline int KeyBits(const std::uint32_t *pixels, const TRegionTest &test) {
-  const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels));
-  const __m128i rgb = _mm_and_si128(four, _mm_set1_epi32(static_cast<int>(TRegionTest::RgbMask)));
-  const __m128i isKey = _mm_cmpeq_epi32(rgb, _mm_set1_epi32(static_cast<int>(test.Key)));
-  return _mm_movemask_ps(_mm_castsi128_ps(isKey));
-}
+  // Bit i set where pixels[i], of the four from pixels[0], has the key.
+  static int KeyBits(const std::uint32_t *pixels, const TRegionTest &test) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels));
+    const __m128i rgb = _mm_and_si128(four, _mm_set1_epi32(static_cast<int>(TRegionTest::RgbMask)));
+    const __m128i isKey = _mm_cmpeq_epi32(rgb, _mm_set1_epi32(static_cast<int>(test.Key)));
+    return _mm_movemask_ps(_mm_castsi128_ps(isKey));
+  }
 #endif
 
-// The run searches of any x86-64 processor.
-struct TPortableSearch {
   // The first column in [from, to) whose pixel fits the region (wanted) or
   // does not (!wanted); `to` if none.
   static int FindRight(const std::uint32_t *row, int from, int to, const TRegionTest &test,
