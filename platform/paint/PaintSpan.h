@@ -76,6 +76,10 @@ class TPenSpan {
         FFills(IgnoresPixelBelow(mode)),
         FFill(ApplyPenMode(mode, pen, 0)) {}
 
+  // Whether the pen sets every pixel it paints to FillPixel(), whatever was there.
+  bool Fills() const { return FFills; }
+  std::uint32_t FillPixel() const { return FFill; }
+
   // Combines the pen with count pixels from pixels[0].
   void Paint(std::uint32_t *pixels, std::ptrdiff_t count) const {
     if (FFills) {
