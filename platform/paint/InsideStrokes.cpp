@@ -55,7 +55,8 @@ struct TRemainder {
 // A row of a steep 3-pixel stroke: the squares of the centres one row before
 // and one after (x before, x after) span 3 to 5 pixels, which three stores
 // cover whatever the count.
-void PaintSteepRow(std::uint32_t *row, int before, int after, std::uint32_t pixel) {
+[[gnu::always_inline]] inline void PaintSteepRow(std::uint32_t *row, int before, int after,
+                                                 std::uint32_t pixel) {
   const int left = std::min(before, after) - 1;
   const int right = std::max(before, after) + 1;
   StoreGroup<2>(row + left, pixel);
