@@ -11,8 +11,9 @@ namespace {
 // minor offset at step k is floor((2*k*Minor + Major) / (2*Major)); the
 // remainder of that numerator modulo 2*Major starts at Major (step 0) and
 // grows by 2*Minor per step, and each time it passes 2*Major the offset moves
-// on by one (Minor <= Major: at most once a step). Every figure fits 32 bits:
-// both ends lie in a bitmap whose sides are ints.
+// on by one (Minor <= Major: at most once a step). Every figure of a walk
+// stays below four times the bitmap's longer side, which fits 32 bits (see
+// InsideStrokesLongestSide).
 struct TInsideWalk {
   int Major = 0;
   int Minor = 0;
@@ -131,22 +132,26 @@ class TRowStarts {
 void SquareFlatLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
   const TInsideWalk walk = WalkAlong(from.X, to.X, from.Y, to.Y);
   const std::ptrdiff_t rowStep = walk.MinorSign * bitmap.Stride();
-  std::uint32_t *row = bitmap.Row(from.Y) - rowStep;
+  // Row o is firstRow + (o + 1) * rowStep; a pointer is never stepped past
+  // the last row painted, which may be the bitmap's first or last.
+  std::uint32_t *const firstRow = bitmap.Row(from.Y) - rowStep;
+  const int rows = walk.Minor + 3;
   if (walk.Minor == 0) {
     const int left = std::min(from.X, to.X) - 1;
-    for (int rows = 0; rows < 3; ++rows, row += rowStep)
-      FillPixels(row + left, walk.Major + 3, pixel);
+    for (int index = 0; index < rows; ++index) {
+      FillPixels(firstRow + index * rowStep + left, walk.Major + 3, pixel);
+    }
     return;
   }
   TRowStarts starts(walk);
   int twoBack = 0;  // the start of row o - 1, row 0's standing in before it
   int back = 0;
   int here = 0;
-  for (int offset = -1; offset <= walk.Minor + 1; ++offset, row += rowStep) {
+  for (int index = 0; index < rows; ++index) {
     const int ahead = starts.Next();  // the start of row o + 2
     const int count = ahead - twoBack + 2;
     const int left = walk.MajorSign > 0 ? from.X + twoBack - 1 : from.X - (ahead - 1) - 1;
-    FillPixels(row + left, count, pixel);
+    FillPixels(firstRow + index * rowStep + left, count, pixel);
     twoBack = back;
     back = here;
     here = ahead;

@@ -15,11 +15,16 @@
 // minor offset at step k is k * minor / major rounded to the nearest, a half
 // away from the start.
 
+// The walks count in 32 bits, which holds four times a side of this length:
+// a bitmap with a longer side takes the general way.
+inline constexpr int InsideStrokesLongestSide = 1 << 28;
+
 // Sets the pixels of the one-pixel line from `from` to `to`, its end pixel
-// left out. Both ends must lie in the bitmap.
+// left out. Both ends must lie in the bitmap, and its sides be at most
+// InsideStrokesLongestSide.
 void ThinInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel);
 
 // Sets the pixels of the union of 3 x 3 squares centred on the pixels of the
 // line from `from` to `to`, end pixel included. Every square must lie in the
-// bitmap.
+// bitmap, and its sides be at most InsideStrokesLongestSide.
 void SquareInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel);
