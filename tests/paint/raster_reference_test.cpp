@@ -431,6 +431,27 @@ TEST(RasterReference, RandomSessionsOfLinesFillsAndRectangles) {
   }
 }
 
+// One yellow line on a blue grid of the size, drawn by a fresh canvas and by
+// the model: the line and the first pixel where they differ, or nothing
+// when they agree.
+std::string OneLineDifference(int gridWidth, int gridHeight, TPoint from, TPoint to, int width,
+                              TPenMode mode) {
+  TGrid expected(gridWidth, gridHeight, Opaque | RgbOf(clBlue));
+  TSurface surface(expected);
+  surface.Canvas().SetPenWidth(width);
+  surface.Canvas().SetPenColor(clYellow);
+  surface.Canvas().SetPenMode(mode);
+  surface.Canvas().MoveTo(from.X, from.Y);
+  surface.Canvas().LineTo(to.X, to.Y);
+  ReferenceLine(expected, from, to, width, clYellow, mode);
+  const std::string difference = FirstDifference(expected, surface.Pixels());
+  if (difference.empty()) return {};
+  std::ostringstream text;
+  text << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y << "), width "
+       << width << ", mode " << int(mode) << "; " << difference;
+  return text.str();
+}
+
 // Strokes that lie wholly in the bitmap take a way without clipping: every
 // direction between points at, next to and just past the pen's reach from the
 // edges, for pens that paint and pens that combine with the pixel below
@@ -448,18 +469,7 @@ TEST(RasterReference, WideLinesNearTheEdgesFromWithin) {
     for (const TPenMode mode : {pmCopy, pmXor}) {
       for (const TPoint from : points) {
         for (const TPoint to : points) {
-          TGrid expected(Width, Height, Opaque | RgbOf(clBlue));
-          TSurface surface(expected);
-          surface.Canvas().SetPenWidth(width);
-          surface.Canvas().SetPenColor(clYellow);
-          surface.Canvas().SetPenMode(mode);
-          surface.Canvas().MoveTo(from.X, from.Y);
-          surface.Canvas().LineTo(to.X, to.Y);
-          ReferenceLine(expected, from, to, width, clYellow, mode);
-          const std::string difference = FirstDifference(expected, surface.Pixels());
-          ASSERT_TRUE(difference.empty())
-              << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y
-              << "), width " << width << ", mode " << int(mode) << "; " << difference;
+          ASSERT_EQ(OneLineDifference(Width, Height, from, to, width, mode), "");
         }
       }
     }
@@ -485,18 +495,7 @@ TEST(RasterReference, LinesWhollyInsideInEveryDirection) {
             for (int dy = -radius; dy <= radius; ++dy) {
               if (std::max(Abs(dx), Abs(dy)) != radius) continue;
               const TPoint to{from.X + dx, from.Y + dy};
-              TGrid expected(Width, Height, Opaque | RgbOf(clBlue));
-              TSurface surface(expected);
-              surface.Canvas().SetPenWidth(width);
-              surface.Canvas().SetPenColor(clYellow);
-              surface.Canvas().SetPenMode(mode);
-              surface.Canvas().MoveTo(from.X, from.Y);
-              surface.Canvas().LineTo(to.X, to.Y);
-              ReferenceLine(expected, from, to, width, clYellow, mode);
-              const std::string difference = FirstDifference(expected, surface.Pixels());
-              ASSERT_TRUE(difference.empty())
-                  << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y
-                  << "), width " << width << ", mode " << int(mode) << "; " << difference;
+              ASSERT_EQ(OneLineDifference(Width, Height, from, to, width, mode), "");
             }
           }
         }
