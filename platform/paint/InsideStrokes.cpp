@@ -55,11 +55,14 @@ struct TRemainder {
 
 // A row of a steep 3-pixel stroke: the squares of the centres one row before
 // and one after (x before, x after) span 3 to 5 pixels, which three stores
-// cover whatever the count.
+// cover whatever the count. The way x moves (MinorSign) is fixed when
+// compiling, so the row's left end is the one centre's and its right end the
+// other's, with no comparison per row.
+template <int MinorSign>
 [[gnu::always_inline]] inline void PaintSteepRow(std::uint32_t *row, int before, int after,
                                                  std::uint32_t pixel) {
-  const int left = std::min(before, after) - 1;
-  const int right = std::max(before, after) + 1;
+  const int left = (MinorSign > 0 ? before : after) - 1;
+  const int right = (MinorSign > 0 ? after : before) + 1;
   StoreGroup<2>(row + left, pixel);
   row[left + 2] = pixel;
   StoreGroup<2>(row + right - 1, pixel);
@@ -68,25 +71,34 @@ struct TRemainder {
 // One centre per row: row k (k = -1 .. Major + 1 from the start) spans the
 // squares of centres k - 1 and k + 1, the line's own ends standing in for
 // the centres beyond them.
-void SquareSteepLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
-  const TInsideWalk walk = WalkAlong(from.Y, to.Y, from.X, to.X);
+template <int MinorSign>
+void SquareSteepWalk(TBitmap &bitmap, TPoint from, const TInsideWalk &walk, std::uint32_t pixel) {
   const std::ptrdiff_t rowStep = walk.MajorSign * bitmap.Stride();
   std::uint32_t *row = bitmap.Row(from.Y) - rowStep;
   TRemainder remainder(walk);
   int before = from.X;
   int here = from.X;
-  PaintSteepRow(row, here, here, pixel);
+  PaintSteepRow<MinorSign>(row, here, here, pixel);
   row += rowStep;
   for (int step = 0; step < walk.Major; ++step) {
-    const int after = here + (remainder.Step() ? walk.MinorSign : 0);
-    PaintSteepRow(row, before, after, pixel);
+    const int after = here + (remainder.Step() ? MinorSign : 0);
+    PaintSteepRow<MinorSign>(row, before, after, pixel);
     row += rowStep;
     before = here;
     here = after;
   }
-  PaintSteepRow(row, before, here, pixel);
+  PaintSteepRow<MinorSign>(row, before, here, pixel);
   row += rowStep;
-  PaintSteepRow(row, here, here, pixel);
+  PaintSteepRow<MinorSign>(row, here, here, pixel);
+}
+
+void SquareSteepLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
+  const TInsideWalk walk = WalkAlong(from.Y, to.Y, from.X, to.X);
+  if (walk.MinorSign > 0) {
+    SquareSteepWalk<1>(bitmap, from, walk, pixel);
+  } else {
+    SquareSteepWalk<-1>(bitmap, from, walk, pixel);
+  }
 }
 
 // The first step of each row of a flat line, row after row: the row of offset
