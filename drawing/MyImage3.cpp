@@ -4,7 +4,6 @@
 
 #include "drawing/Angles.h"
 #include "drawing/MyImage3.h"
-#include "drawing/SineCosine.h"
 
 namespace {
 
@@ -65,22 +64,21 @@ void TMyImage3::SetEyeV(TVector3 eye) {
 void TMyImage3::SetSpherical(double latitude, double longitude, double distance) {
   // Sine and cosine of our own: the C libraries of the desktop and of the
   // browser differ in the last bit for some angles, and so would the pictures.
-  const double cosLongitude = Cosine(longitude);
-  const double sinLongitude = Sine(longitude);
-  const double k = distance * Cosine(latitude);
+  const TSineCosine longitudeSines = FRecentSines.Of(longitude);
+  const TSineCosine latitudeSines = FRecentSines.Of(latitude);
+  const double k = distance * latitudeSines.Cosine;
   TVector3 eye;
-  eye.X = FTarget.X + k * cosLongitude;
-  eye.Y = FTarget.Y + k * sinLongitude;
-  eye.Z = FTarget.Z + distance * Sine(latitude);
+  eye.X = FTarget.X + k * longitudeSines.Cosine;
+  eye.Y = FTarget.Y + k * longitudeSines.Sine;
+  eye.Z = FTarget.Z + distance * latitudeSines.Sine;
   SetEyeV(eye);
   SetDirection(eye.X, eye.Y, eye.Z);
   // The picture's up: the meridian's tangent, a quarter turn ahead of the eye.
-  const double phi = PlusQuarterTurn(latitude);
+  const TSineCosine phiSines = FRecentSines.Of(PlusQuarterTurn(latitude));
   TVector3 up;
-  const double cosPhi = Cosine(phi);
-  up.X = cosLongitude * cosPhi;
-  up.Y = sinLongitude * cosPhi;
-  up.Z = Sine(phi);
+  up.X = longitudeSines.Cosine * phiSines.Cosine;
+  up.Y = longitudeSines.Sine * phiSines.Cosine;
+  up.Z = phiSines.Sine;
   SetUpV(up);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/MyImage2.h"
+#include "drawing/RecentSines.h"
 #include "drawing/Vector3.h"
 
 // The spatial view: the plane plotter with a camera and a parallel or central
@@ -70,4 +71,5 @@ class TMyImage3 : public TMyImage2 {
   TVector3 FDir;
   TVector3 FUp;
   bool FParallel = false;
+  TRecentSines FRecentSines;
 };
