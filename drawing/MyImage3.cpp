@@ -90,13 +90,22 @@ void TMyImage3::SetPerspective() {
   FParallel = false;
 }
 
-void TMyImage3::ToView(double X, double Y, double Z, double &x, double &y, double &z) const {
+// ToView's arithmetic, returned by value so that the projection of every
+// point keeps it in registers rather than passing it through memory.
+TVector3 TMyImage3::ViewPoint(double X, double Y, double Z) const {
   const double dx = X - FTarget.X;
   const double dy = Y - FTarget.Y;
   const double dz = Z - FTarget.Z;
-  x = FRot[0][0] * dx + FRot[0][1] * dy + FRot[0][2] * dz;
-  y = FRot[1][0] * dx + FRot[1][1] * dy + FRot[1][2] * dz;
-  z = FRot[2][0] * dx + FRot[2][1] * dy + FRot[2][2] * dz;
+  return {FRot[0][0] * dx + FRot[0][1] * dy + FRot[0][2] * dz,
+          FRot[1][0] * dx + FRot[1][1] * dy + FRot[1][2] * dz,
+          FRot[2][0] * dx + FRot[2][1] * dy + FRot[2][2] * dz};
+}
+
+void TMyImage3::ToView(double X, double Y, double Z, double &x, double &y, double &z) const {
+  const TVector3 view = ViewPoint(X, Y, Z);
+  x = view.X;
+  y = view.Y;
+  z = view.Z;
 }
 
 void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) const {
@@ -108,10 +117,7 @@ void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) cons
     V = dx * FProj[0][1] + dy * FProj[1][1] + dz * FProj[2][1];
     return;
   }
-  double x = 0;
-  double y = 0;
-  double z = 0;
-  ToView(X, Y, Z, x, y, z);
+  const auto [x, y, z] = ViewPoint(X, Y, Z);
   const double ex = FEyeView.X;
   const double ey = FEyeView.Y;
   const double ez = FEyeView.Z;

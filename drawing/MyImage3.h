@@ -58,6 +58,7 @@ class TMyImage3 : public TMyImage2 {
   double Proj(int axis, int uv) const { return FProj[axis][uv]; }
 
  private:
+  inline TVector3 ViewPoint(double X, double Y, double Z) const;
   void TurnRows(int first, int second, double c, double s);
   void TurnAboutX(double c, double s);
   void TurnAboutY(double c, double s);
