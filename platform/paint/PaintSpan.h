@@ -41,7 +41,9 @@ inline void FillShortRun(std::uint32_t *pixels, std::ptrdiff_t count, std::uint3
 // so fills at the memory's speed, half again as fast as any loop of stores.
 // Elsewhere, and for the short runs of strokes and hatches, blocks of eight
 // stores, which compilers turn into a few wide stores each (a plain loop of
-// single stores stays one store per pixel at -O2). A run shorter than a block
+// single stores stays one store per pixel at -O2); what is left after the
+// last whole block is one more block ending at the run's end, which overlaps
+// the one before rather than storing pixel by pixel. A run shorter than a block
 // (a wide pen's row is a few pixels) is two stores that may overlap, of the
 // widest group of pixels that fits in it.
 // The short runs come first: they are the strokes' every row.
@@ -60,10 +62,8 @@ inline void FillPixels(std::uint32_t *pixels, std::ptrdiff_t count, std::uint32_
   }
 #endif
   std::ptrdiff_t i = 0;
-  for (; i + Block <= count; i += Block) {
-    for (std::ptrdiff_t j = 0; j < Block; ++j) pixels[i + j] = value;
-  }
-  for (; i < count; ++i) pixels[i] = value;
+  for (; i + Block <= count; i += Block) StoreGroup<Block>(pixels + i, value);
+  if (i < count) StoreGroup<Block>(pixels + count - Block, value);
 }
 
 // A pen as it paints runs of pixels: its mode is looked at once per stroke,
@@ -75,6 +75,10 @@ class TPenSpan {
         FMode(mode),
         FFills(IgnoresPixelBelow(mode)),
         FFill(ApplyPenMode(mode, pen, 0)) {}
+
+  // Whether the pen sets every pixel it paints to FillPixel(), whatever was there.
+  bool Fills() const { return FFills; }
+  std::uint32_t FillPixel() const { return FFill; }
 
   // Combines the pen with count pixels from pixels[0].
   void Paint(std::uint32_t *pixels, std::ptrdiff_t count) const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/paint/InsideStrokes.h"
 #include "platform/paint/LineRuns.h"
 #include "platform/paint/PaintSpan.h"
 
@@ -51,6 +52,9 @@ bool StrokeInside(const TBitmap &bitmap, TPoint from, TPoint to, std::int64_t ra
          std::int64_t{std::max(from.X, to.X)} + radius < bitmap.Width() &&
          std::int64_t{std::max(from.Y, to.Y)} + radius < bitmap.Height();
 }
+
+// A pen this wide covers a 3 x 3 square around each pixel of its line.
+constexpr int SquarePenWidth = 3;
 
 // Pens up to 127 pixels wide are gathered from a ring below; every pen of a
 // picture is far narrower.
@@ -155,7 +159,15 @@ void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TCo
                          TPenMode mode) {
   if (bitmap.IsEmpty()) return;
   const TPenSpan pen(ColorToPixel(color), mode);
-  if (width <= 1) {
+  // Nearly every stroke of a picture takes the walks made for a filling pen,
+  // thin or 3 pixels wide, wholly inside the bitmap.
+  const bool insideWalks = pen.Fills() && bitmap.Width() <= InsideStrokesLongestSide &&
+                           bitmap.Height() <= InsideStrokesLongestSide;
+  if (insideWalks && width <= 1 && StrokeInside(bitmap, from, to, 0)) {
+    ThinInsideLine(bitmap, from, to, pen.FillPixel());
+  } else if (insideWalks && width == SquarePenWidth && StrokeInside(bitmap, from, to, 1)) {
+    SquareInsideLine(bitmap, from, to, pen.FillPixel());
+  } else if (width <= 1) {
     ThinLine(bitmap, from, to, pen);
   } else {
     WideLine(bitmap, from, to, width, pen);

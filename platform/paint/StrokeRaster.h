@@ -16,7 +16,8 @@ class TPenSpan;
 // included, so ends and joins are round; each pixel of it is painted once.
 // End points may lie anywhere in the 32-bit range: only the part of a stroke
 // near the bitmap costs anything. Row buffers are kept between strokes: no
-// allocation per stroke once warm.
+// allocation per stroke once warm. The strokes of a picture, which lie in
+// the bitmap and whose pen fills, take the quicker walks of InsideStrokes.h.
 class TStrokeRaster {
  public:
   void Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color, TPenMode mode);

@@ -431,6 +431,27 @@ TEST(RasterReference, RandomSessionsOfLinesFillsAndRectangles) {
   }
 }
 
+// One yellow line on a blue grid of the size, drawn by a fresh canvas and by
+// the model: the line and the first pixel where they differ, or nothing
+// when they agree.
+std::string OneLineDifference(int gridWidth, int gridHeight, TPoint from, TPoint to, int width,
+                              TPenMode mode) {
+  TGrid expected(gridWidth, gridHeight, Opaque | RgbOf(clBlue));
+  TSurface surface(expected);
+  surface.Canvas().SetPenWidth(width);
+  surface.Canvas().SetPenColor(clYellow);
+  surface.Canvas().SetPenMode(mode);
+  surface.Canvas().MoveTo(from.X, from.Y);
+  surface.Canvas().LineTo(to.X, to.Y);
+  ReferenceLine(expected, from, to, width, clYellow, mode);
+  const std::string difference = FirstDifference(expected, surface.Pixels());
+  if (difference.empty()) return {};
+  std::ostringstream text;
+  text << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y << "), width "
+       << width << ", mode " << int(mode) << "; " << difference;
+  return text.str();
+}
+
 // Strokes that lie wholly in the bitmap take a way without clipping: every
 // direction between points at, next to and just past the pen's reach from the
 // edges, for pens that paint and pens that combine with the pixel below
@@ -448,18 +469,35 @@ TEST(RasterReference, WideLinesNearTheEdgesFromWithin) {
     for (const TPenMode mode : {pmCopy, pmXor}) {
       for (const TPoint from : points) {
         for (const TPoint to : points) {
-          TGrid expected(Width, Height, Opaque | RgbOf(clBlue));
-          TSurface surface(expected);
-          surface.Canvas().SetPenWidth(width);
-          surface.Canvas().SetPenColor(clYellow);
-          surface.Canvas().SetPenMode(mode);
-          surface.Canvas().MoveTo(from.X, from.Y);
-          surface.Canvas().LineTo(to.X, to.Y);
-          ReferenceLine(expected, from, to, width, clYellow, mode);
-          const std::string difference = FirstDifference(expected, surface.Pixels());
-          ASSERT_TRUE(difference.empty())
-              << "line (" << from.X << ", " << from.Y << ") to (" << to.X << ", " << to.Y
-              << "), width " << width << ", mode " << int(mode) << "; " << difference;
+          ASSERT_EQ(OneLineDifference(Width, Height, from, to, width, mode), "");
+        }
+      }
+    }
+  }
+}
+
+// Lines that lie wholly in the bitmap, drawn by pens that fill, take a walk
+// of their own for each direction: from a few starts (the middle, and next to
+// the corners at the pen's reach) to every point of square rings around them,
+// which gives every slope of an even and an odd major length in all eight
+// directions, the horizontal, vertical and diagonal ones among them, and to
+// points a step or two away. A pen that combines with the pixel below shows
+// a pixel painted twice.
+TEST(RasterReference, LinesWhollyInsideInEveryDirection) {
+  constexpr int Width = 72;
+  constexpr int Height = 60;
+  const TPoint starts[] = {{36, 30}, {1, 1}, {Width - 2, Height - 2}, {Width - 2, 1}};
+  for (const int width : {0, 1, 2, 3, 4}) {
+    for (const TPenMode mode : {pmCopy, pmNotCopy, pmWhite, pmXor}) {
+      for (const TPoint from : starts) {
+        for (const int radius : {0, 1, 2, 20, 21}) {
+          for (int dx = -radius; dx <= radius; ++dx) {
+            for (int dy = -radius; dy <= radius; ++dy) {
+              if (std::max(Abs(dx), Abs(dy)) != radius) continue;
+              const TPoint to{from.X + dx, from.Y + dy};
+              ASSERT_EQ(OneLineDifference(Width, Height, from, to, width, mode), "");
+            }
+          }
         }
       }
     }

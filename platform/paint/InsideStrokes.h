@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/paint/Bitmap.h"
+#include "platform/paint/Point.h"
+
+// Strokes that lie wholly in the bitmap, with a pen whose mode ignores the
+// pixel below (it sets every pixel it covers to one value). These are nearly
+// all the strokes of a picture: the faces turned away (a thin pen) and the
+// body's edges (a pen 3 pixels wide, whose disc is a 3 x 3 square). With no
+// clipping to do and nothing to read, each is one loop made for its direction,
+// with 32-bit steps, no ring of runs and no call per row. The pixels are those
+// of the general stroke raster (see StrokeRaster.h and LineRuns.h): the line's
+// minor offset at step k is k * minor / major rounded to the nearest, a half
+// away from the start.
+
+// The walks count in 32 bits, which holds four times a side of this length:
+// a bitmap with a longer side takes the general way.
+inline constexpr int InsideStrokesLongestSide = 1 << 28;
+
+// Sets the pixels of the one-pixel line from `from` to `to`, its end pixel
+// left out. Both ends must lie in the bitmap, and its sides be at most
+// InsideStrokesLongestSide.
+void ThinInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel);
+
+// Sets the pixels of the union of 3 x 3 squares centred on the pixels of the
+// line from `from` to `to`, end pixel included. Every square must lie in the
+// bitmap, and its sides be at most InsideStrokesLongestSide.
+void SquareInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel);
