@@ -32,8 +32,8 @@ void DrawPolygon(TMyImage &image, const TFacePolygon &polygon) {
 
 // Hatches the polygon just drawn: a border fill from the face's centre up to
 // the face's own outline colour. A face turned away gets a clear brush.
-void HatchFace(TMyImage &image, const TFace &face, int n) {
-  if (image.IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]])) {
+void HatchFace(TMyImage &image, const TFace &face, int n, bool front) {
+  if (front) {
     image.SetBrushColor(FrontHatchColor);
     image.SetBrushStyle(FrontHatchStyle);
   } else {
@@ -56,9 +56,9 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
   const bool hatch = FPaintCommon && Mode != OutlineMode;
   for (int f = FirstFace[Solid]; f <= LastFace[Solid]; ++f) {
     const TFace &face = Faces[f];
-    SetFacePen(*FImage,
-               FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]), Color);
+    const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
+    SetFacePen(*FImage, front, Color);
     DrawPolygon(*FImage, FacePolygon(face, n, figure));
-    if (hatch) HatchFace(*FImage, face, n);
+    if (hatch) HatchFace(*FImage, face, n, front);
   }
 }

@@ -6,17 +6,19 @@ namespace {
 
 class TPolygonBuilder {
  public:
-  TPolygonBuilder(const TFace &face, int n) : FFace(face), FN(n) {}
+  TPolygonBuilder(const TFace &face, int n, TFacePolygon &polygon)
+      : FFace(face), FN(n), FPolygon(polygon) {}
 
-  // Corner k of the face, 1-based, wrapping so that corner n + 1 is corner 1.
-  TVector3 P(int k) const { return Vertices[FFace[(k - 1) % FN + 1]]; }
+  // Corner k of the face, 1-based, for k up to n + 1, which is corner 1
+  // again. (A subtraction, not a remainder: a division by n per point cost
+  // more than the point's arithmetic.)
+  TVector3 P(int k) const { return Vertices[FFace[k > FN ? k - FN : k]]; }
   void Add(TVector3 point) { FPolygon.Points[static_cast<std::size_t>(FPolygon.Count++)] = point; }
-  TFacePolygon Result() const { return FPolygon; }
 
  private:
   const TFace &FFace;
   int FN;
-  TFacePolygon FPolygon;
+  TFacePolygon &FPolygon;
 };
 
 // The cut point on the edge from a to b that lies near a: a gets the weight.
@@ -27,7 +29,8 @@ TVector3 CutNear(TVector3 a, TVector3 b, double weight) {
 }  // namespace
 
 TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure) {
-  TPolygonBuilder polygon(face, n);
+  TFacePolygon result;
+  TPolygonBuilder polygon(face, n, result);
   switch (figure) {
     case fgMidpoints:
       polygon.Add(TMyImage3::MidPoint(polygon.P(n), polygon.P(1)));
@@ -50,7 +53,7 @@ TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure) {
       for (int j = 1; j <= n; ++j) polygon.Add(polygon.P(j));
       break;
   }
-  return polygon.Result();
+  return result;
 }
 
 TVector3 FaceCentroid(const TFace &face, int n) {

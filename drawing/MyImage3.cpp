@@ -4,7 +4,6 @@
 
 #include "drawing/Angles.h"
 #include "drawing/MyImage3.h"
-#include "drawing/SineCosine.h"
 
 namespace {
 
@@ -65,22 +64,21 @@ void TMyImage3::SetEyeV(TVector3 eye) {
 void TMyImage3::SetSpherical(double latitude, double longitude, double distance) {
   // Sine and cosine of our own: the C libraries of the desktop and of the
   // browser differ in the last bit for some angles, and so would the pictures.
-  const double cosLongitude = Cosine(longitude);
-  const double sinLongitude = Sine(longitude);
-  const double k = distance * Cosine(latitude);
+  const TSineCosine longitudeSines = FRecentSines.Of(longitude);
+  const TSineCosine latitudeSines = FRecentSines.Of(latitude);
+  const double k = distance * latitudeSines.Cosine;
   TVector3 eye;
-  eye.X = FTarget.X + k * cosLongitude;
-  eye.Y = FTarget.Y + k * sinLongitude;
-  eye.Z = FTarget.Z + distance * Sine(latitude);
+  eye.X = FTarget.X + k * longitudeSines.Cosine;
+  eye.Y = FTarget.Y + k * longitudeSines.Sine;
+  eye.Z = FTarget.Z + distance * latitudeSines.Sine;
   SetEyeV(eye);
   SetDirection(eye.X, eye.Y, eye.Z);
   // The picture's up: the meridian's tangent, a quarter turn ahead of the eye.
-  const double phi = PlusQuarterTurn(latitude);
+  const TSineCosine phiSines = FRecentSines.Of(PlusQuarterTurn(latitude));
   TVector3 up;
-  const double cosPhi = Cosine(phi);
-  up.X = cosLongitude * cosPhi;
-  up.Y = sinLongitude * cosPhi;
-  up.Z = Sine(phi);
+  up.X = longitudeSines.Cosine * phiSines.Cosine;
+  up.Y = longitudeSines.Sine * phiSines.Cosine;
+  up.Z = phiSines.Sine;
   SetUpV(up);
 }
 
@@ -92,13 +90,22 @@ void TMyImage3::SetPerspective() {
   FParallel = false;
 }
 
-void TMyImage3::ToView(double X, double Y, double Z, double &x, double &y, double &z) const {
+// ToView's arithmetic, returned by value so that the projection of every
+// point keeps it in registers rather than passing it through memory.
+TVector3 TMyImage3::ViewPoint(double X, double Y, double Z) const {
   const double dx = X - FTarget.X;
   const double dy = Y - FTarget.Y;
   const double dz = Z - FTarget.Z;
-  x = FRot[0][0] * dx + FRot[0][1] * dy + FRot[0][2] * dz;
-  y = FRot[1][0] * dx + FRot[1][1] * dy + FRot[1][2] * dz;
-  z = FRot[2][0] * dx + FRot[2][1] * dy + FRot[2][2] * dz;
+  return {FRot[0][0] * dx + FRot[0][1] * dy + FRot[0][2] * dz,
+          FRot[1][0] * dx + FRot[1][1] * dy + FRot[1][2] * dz,
+          FRot[2][0] * dx + FRot[2][1] * dy + FRot[2][2] * dz};
+}
+
+void TMyImage3::ToView(double X, double Y, double Z, double &x, double &y, double &z) const {
+  const TVector3 view = ViewPoint(X, Y, Z);
+  x = view.X;
+  y = view.Y;
+  z = view.Z;
 }
 
 void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) const {
@@ -110,10 +117,7 @@ void TMyImage3::Project(double X, double Y, double Z, double &U, double &V) cons
     V = dx * FProj[0][1] + dy * FProj[1][1] + dz * FProj[2][1];
     return;
   }
-  double x = 0;
-  double y = 0;
-  double z = 0;
-  ToView(X, Y, Z, x, y, z);
+  const auto [x, y, z] = ViewPoint(X, Y, Z);
   const double ex = FEyeView.X;
   const double ey = FEyeView.Y;
   const double ez = FEyeView.Z;

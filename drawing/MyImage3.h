@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/MyImage2.h"
+#include "drawing/RecentSines.h"
 #include "drawing/Vector3.h"
 
 // The spatial view: the plane plotter with a camera and a parallel or central
@@ -57,6 +58,7 @@ class TMyImage3 : public TMyImage2 {
   double Proj(int axis, int uv) const { return FProj[axis][uv]; }
 
  private:
+  inline TVector3 ViewPoint(double X, double Y, double Z) const;
   void TurnRows(int first, int second, double c, double s);
   void TurnAboutX(double c, double s);
   void TurnAboutY(double c, double s);
@@ -70,4 +72,5 @@ class TMyImage3 : public TMyImage2 {
   TVector3 FDir;
   TVector3 FUp;
   bool FParallel = false;
+  TRecentSines FRecentSines;
 };

@@ -16,6 +16,7 @@
 
 #include "app/StoredChoices.h"
 #include "drawing/Angles.h"
+#include "drawing/RecentSines.h"
 #include "drawing/SineCosine.h"
 
 namespace {
@@ -129,6 +130,25 @@ TEST(SineCosineTest, CorrectlyRoundedValuesAndTheLibrarysBeyondTheLimit) {
   }
   EXPECT_TRUE(std::isnan(Sine(Infinity)));
   EXPECT_TRUE(std::isnan(Cosine(std::numeric_limits<double>::quiet_NaN())));
+}
+
+// The remembered sines and cosines are the computed ones, bit for bit, in a
+// random run of looks at more angles than are remembered (each one found
+// again, dropped and computed anew), zeros of both signs and a NaN among them.
+TEST(SineCosineTest, RecentSinesAreTheComputedOnes) {
+  const std::vector<double> bar = BarAngles();
+  std::mt19937_64 random(56);
+  std::uniform_int_distribution<std::size_t> anyBarAngle(0, bar.size() - 1);
+  std::vector<double> pool = {0.0, -0.0, std::numeric_limits<double>::quiet_NaN()};
+  for (int i = 0; i < 4; ++i) pool.push_back(bar[anyBarAngle(random)]);
+  std::uniform_int_distribution<std::size_t> anyOfPool(0, pool.size() - 1);
+  TRecentSines recent;
+  for (int i = 0; i < 10'000; ++i) {
+    const double angle = pool[anyOfPool(random)];
+    const TSineCosine got = recent.Of(angle);
+    ASSERT_EQ(Bits(got.Sine), Bits(Sine(angle))) << std::hexfloat << angle;
+    ASSERT_EQ(Bits(got.Cosine), Bits(Cosine(angle))) << std::hexfloat << angle;
+  }
 }
 
 // glibc's sine and cosine are within an ulp but not always correctly

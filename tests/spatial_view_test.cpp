@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawing/Angles.h"
 #include "drawing/MyImage.h"
 #include "harness/SurfaceOwner.h"
 
@@ -302,6 +303,33 @@ TEST_F(SpatialView, RepeatedCameraChangesAccumulateNoError) {
   for (int step = 0; step < 200; ++step) image->SetSpherical(0.01 * step - 1, 0.03 * step, 10);
   image->SetSpherical(0.3, 1.1, 10);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(image->Rot(i / 3 + 1, i % 3 + 1), rot[i]);
+}
+
+// A view that remembers its last angles' sines is, after each step of a drag
+// (a bar's degree at a time, with the dual's quarter turn drawn in between),
+// the camera of a view turned there at once.
+TEST_F(SpatialView, ADraggedViewIsTheFreshViewOfItsAngles) {
+  const auto turn = [](TMyImage &view, int latitude, int longitude) {
+    view.SetSpherical(-ToRadians(latitude), PlusQuarterTurn(ToRadians(longitude)), 10);
+    view.SetSpherical(-ToRadians(latitude), ToRadians(longitude), 10);
+  };
+  struct TStep {
+    int Latitude;
+    int Longitude;
+  };
+  for (const TStep step : {TStep{-15, 75}, TStep{-15, 76}, TStep{-15, 77}, TStep{-16, 77},
+                           TStep{-17, 77}, TStep{-17, 76}, TStep{-15, 75}, TStep{30, -135}}) {
+    turn(*image, step.Latitude, step.Longitude);
+    harness::TSurfaceOwner freshOwner;
+    TMyImage &fresh = *freshOwner.MakeSurface<TMyImage>();
+    fresh.SetSpherical(-ToRadians(step.Latitude), ToRadians(step.Longitude), 10);
+    SCOPED_TRACE(testing::Message() << step.Latitude << ", " << step.Longitude);
+    EXPECT_EQ(image->Eye(), fresh.Eye());
+    EXPECT_EQ(image->Up(), fresh.Up());
+    for (int axis = 0; axis < 3; ++axis) {
+      for (int uv = 0; uv < 2; ++uv) EXPECT_EQ(image->Proj(axis, uv), fresh.Proj(axis, uv));
+    }
+  }
 }
 
 TEST_F(SpatialView, ViewCoordinatesAreRelativeToTheTarget) {
