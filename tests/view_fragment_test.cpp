@@ -41,6 +41,21 @@ TEST(ViewFragment, ReadsWhatItNamesAndTakesTheStoredChoiceForTheRest) {
   }
 }
 
+TEST(ViewFragment, AFragmentLongerThanTheLimitIsBadAsAWhole) {
+  const std::string view = "#solid=1&option=0&lat=40";
+  const TControlChoices chosen = Choices(0, 0, false, true, 40, 75);
+  struct TCase {
+    std::size_t Length;
+    TControlChoices Expected;
+  };
+  for (const TCase &c : {TCase{MaxFragmentLength, chosen}, TCase{MaxFragmentLength + 1, {}},
+                         TCase{2'000'000, {}}}) {
+    std::string fragment = view + "&";
+    fragment.resize(c.Length, 'x');
+    EXPECT_EQ(ReadFragment(fragment), c.Expected) << c.Length;
+  }
+}
+
 TEST(ViewFragment, WritesEveryFieldAndReadsBackTheSame) {
   for (const TControlChoices &choices : {TControlChoices(), Choices(0, 0, true, false, -90, -180),
                                          Choices(3, 2, false, true, 90, 180)}) {

@@ -38,8 +38,9 @@ void ReadField(std::string_view name, std::string_view text, TControlChoices &ch
 }  // namespace
 
 TControlChoices ReadFragment(std::string_view fragment) {
-  if (fragment.starts_with('#')) fragment.remove_prefix(1);
   TControlChoices choices;
+  if (fragment.size() > MaxFragmentLength) return choices;
+  if (fragment.starts_with('#')) fragment.remove_prefix(1);
   while (!fragment.empty()) {
     const std::size_t amp = fragment.find('&');
     const std::string_view piece = fragment.substr(0, amp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,16 @@
 // edges and paint the check list's two items (0 or 1), lat and lon the bars'
 // positions in whole degrees.
 
+// The longest fragment read, "#" included: a fragment of every field at its
+// longest is some 60 characters, and anything longer than this is not one
+// this page wrote, so it is a bad fragment as a whole. The page passes no
+// longer text to the module, which copies it onto its stack.
+inline constexpr std::size_t MaxFragmentLength = 4096;
+
 // The choices a fragment names; whatever it lacks, or gives badly (not a
 // whole number in its range, an unknown name, a piece without "="), is the
-// stored choice. A leading "#" is allowed.
+// stored choice, and so is every choice of a fragment longer than
+// MaxFragmentLength. A leading "#" is allowed.
 TControlChoices ReadFragment(std::string_view fragment);
 
 // The fragment of the choices, every field named, without the "#".
