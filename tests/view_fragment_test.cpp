@@ -48,8 +48,8 @@ TEST(ViewFragment, AFragmentLongerThanTheLimitIsBadAsAWhole) {
     std::size_t Length;
     TControlChoices Expected;
   };
-  for (const TCase &c : {TCase{MaxFragmentLength, chosen}, TCase{MaxFragmentLength + 1, {}},
-                         TCase{2'000'000, {}}}) {
+  for (const TCase &c :
+       {TCase{MaxFragmentLength, chosen}, TCase{MaxFragmentLength + 1, {}}, TCase{2'000'000, {}}}) {
     std::string fragment = view + "&";
     fragment.resize(c.Length, 'x');
     EXPECT_EQ(ReadFragment(fragment), c.Expected) << c.Length;

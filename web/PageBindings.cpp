@@ -20,11 +20,25 @@ std::unique_ptr<TPageMain> Page;
 extern "C" {
 
 // Opens the page's window with a surface of the canvas's size in the page's
-// pixels, on a screen of the device pixel ratio, at the view of the fragment
-// (stored choices for what it lacks).
-EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, double devicePixelRatio,
+// pixels, on a screen of the device pixel ratio, drawn at zoom, at the view
+// of the fragment (stored choices for what it lacks).
+EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, double devicePixelRatio, double zoom,
                                    const char *fragment) {
-  Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, ReadFragment(fragment));
+  Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, zoom, ReadFragment(fragment));
+}
+
+// The surface made anew for a canvas of a new size, at the same view.
+EMSCRIPTEN_KEEPALIVE void PageResize(int width, int height, double devicePixelRatio, double zoom) {
+  Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, zoom, Page->Controls());
+}
+
+EMSCRIPTEN_KEEPALIVE void PageZoom(double zoom) {
+  Page->SetZoom(zoom);
+}
+
+// The longest fragment the page passes to PageOpen and PageChooseFragment.
+EMSCRIPTEN_KEEPALIVE int PageFragmentLimit() {
+  return static_cast<int>(MaxFragmentLength);
 }
 
 EMSCRIPTEN_KEEPALIVE void PageChooseFragment(const char *fragment) {

@@ -26,13 +26,19 @@ std::optional<int> BarPositionForKey(std::string_view key, int position, int min
 
 }  // namespace
 
-TPageMain::TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio,
+TPageMain::TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio, double zoom,
                      const TControlChoices &choices)
     : PanelImage(surfaceWidth, surfaceHeight, devicePixelRatio) {
   ComputeRadii();
   FImage = new TMyImage(&PanelImage);  // the panel owns it
+  FImage->SetZoom(zoom);
   FImage->Clear();
   ChooseView(choices);
+}
+
+void TPageMain::SetZoom(double zoom) {
+  FImage->SetZoom(zoom);
+  DrawScene();
 }
 
 void TPageMain::ChooseView(const TControlChoices &choices) {

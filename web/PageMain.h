@@ -18,10 +18,12 @@
 class TPageMain : public TScene {
  public:
   // Makes the surface at once (the page has laid out its canvas) and draws
-  // the view of choices.
-  // On a screen of devicePixelRatio the bitmap has the screen's pixels and
-  // the picture is drawn at that zoom, as on the desktop.
-  TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio,
+  // the view of choices at zoom.
+  // On a screen of devicePixelRatio the bitmap has the screen's pixels, the
+  // surface's size times the ratio; at the stored surface the zoom is the
+  // ratio, as on the desktop, and on a larger canvas the zoom that fits the
+  // stored picture into it.
+  TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio, double zoom,
             const TControlChoices &choices);
 
   const TControlChoices &Controls() const { return FControls; }
@@ -43,6 +45,8 @@ class TPageMain : public TScene {
   void ButtonCloseClick();
   // Every control at once, as a new address asks.
   void ChooseView(const TControlChoices &choices);
+  // Draws the view again at zoom (> 0), about the same origin: a pinch.
+  void SetZoom(double zoom);
 
   // Dragging the picture, with the mouse or a finger; the position is in the
   // surface's pixels (the page's, not the bitmap's).

@@ -21,6 +21,9 @@ CHROMIUM_FLAGS = [
     # Room for the whole window, whose client area is 909 x 552.
     "--window-size=1000,700",
 ]
+# The window's stored client area, in CSS pixels: the page's stored layout,
+# in which its picture is the window's.
+STORED_VIEWPORT = (909, 552)
 START_TIMEOUT_S = 30
 CALL_TIMEOUT_S = 60
 
@@ -126,6 +129,13 @@ class Browser:
                 raise RuntimeError(f"{url} did not load")
             time.sleep(0.05)
         self.evaluate("window.vorlanePageReady.then(() => true)")
+
+    def set_viewport(self, width, height, device_pixel_ratio, mobile=False):
+        """The page's viewport in CSS pixels, on a screen of the ratio; a
+        mobile one has touch and a phone's or tablet's viewport rules."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=device_pixel_ratio, mobile=mobile)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=mobile)
 
     def canvas_rgba(self):
         """The canvas's pixels, as width, height and RGBA bytes."""

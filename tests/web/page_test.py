@@ -17,7 +17,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from devtools import Browser, StaticServer  # noqa: E402
+from devtools import STORED_VIEWPORT, Browser, StaticServer  # noqa: E402
 
 PAGE_DIR, RENDER, LAYOUT = sys.argv[1:4]
 STORED = {"solid": 5, "option": 3, "edges": 0, "paint": 1, "lat": -15, "lon": 75}
@@ -59,12 +59,15 @@ class PageCase(unittest.TestCase):
     """The server, the browser at a device pixel ratio and what the tests
     do on the page."""
     DEVICE_PIXEL_RATIO = 1
+    EXTRA_FLAGS = []
 
     @classmethod
     def setUpClass(cls):
         cls.server = StaticServer(PAGE_DIR)
         cls.browser = Browser(
-            [f"--force-device-scale-factor={cls.DEVICE_PIXEL_RATIO}"])
+            [f"--force-device-scale-factor={cls.DEVICE_PIXEL_RATIO}", *cls.EXTRA_FLAGS])
+        # The window's stored client area: the page's stored layout.
+        cls.browser.set_viewport(*STORED_VIEWPORT, cls.DEVICE_PIXEL_RATIO)
         cls.scratch = tempfile.TemporaryDirectory(prefix="vorlane-page-test-")
         with subprocess.Popen([LAYOUT], stdout=subprocess.PIPE) as process:
             cls.layout = json.load(process.stdout)
@@ -91,10 +94,10 @@ class PageCase(unittest.TestCase):
             time.sleep(0.02)
         self.assertEqual(self.shown_view(), view)
 
-    def assert_picture_of(self, view):
+    def assert_picture_of(self, view, zoom=None):
         self.await_view_in_address(view)
         width, height, page = self.browser.canvas_rgba()
-        expected = render_rgba(view, self.scratch.name, zoom=self.DEVICE_PIXEL_RATIO)
+        expected = render_rgba(view, self.scratch.name, zoom=zoom or self.DEVICE_PIXEL_RATIO)
         self.assertEqual((width, height), expected[:2])
         if page != expected[2]:
             differing = sum(page[i:i + 4] != expected[2][i:i + 4] for i in range(0, len(page), 4))
@@ -372,10 +375,118 @@ class HighDensityPageTest(PageCase):
         self.assert_picture_of({**STORED, "solid": 2, "option": 2, "lat": -30, "lon": 85})
 
 
+class PixelRatioTest(PageCase):
+    """At every device pixel ratio a screen or a browser's zoom gives, the
+    stored layout's picture is vorlane-render's at that zoom; drawing at a
+    ratio above 2 grows the module's memory, which once left the page
+    dead."""
+
+    def test_the_picture_at_every_ratio(self):
+        view = {"solid": 4, "option": 3, "edges": 1, "paint": 1, "lat": 30, "lon": -135}
+        for ratio, size in ((1, (681, 509)), (1.5, (1022, 764)), (2, (1362, 1018)),
+                            (2.05, (1396, 1043)), (2.625, (1788, 1336)), (3, (2043, 1527)),
+                            (4, (2724, 2036))):
+            with self.subTest(ratio=ratio):
+                self.browser.set_viewport(*STORED_VIEWPORT, ratio)
+                self.open("#" + fragment_of(view))
+                self.assertEqual(self.browser.evaluate(
+                    "[document.getElementById('Image').width,"
+                    " document.getElementById('Image').height]"), list(size))
+                self.assert_picture_of(view, zoom=ratio)
+                # And it still redraws.
+                self.click("RadioGroupN1")
+                self.assert_picture_of({**view, "solid": 2}, zoom=ratio)
+
+
+class LongAddressTest(PageCase):
+    """An address's fragment of megabytes is a bad fragment: the page shows
+    the stored view and goes on working."""
+
+    def test_a_fragment_of_megabytes(self):
+        for megabytes in (2, 20):
+            with self.subTest(megabytes=megabytes):
+                self.open("#solid=1&lat=40")
+                self.browser.evaluate(
+                    "window.pageErrors = [];"
+                    "window.addEventListener('error', (e) => pageErrors.push(e.message));"
+                    "window.addEventListener('unhandledrejection',"
+                    " (e) => pageErrors.push(String(e.reason)));")
+                self.browser.evaluate(
+                    f"location.hash = 'solid=2&' + 'x'.repeat({megabytes} * 1024 * 1024);"
+                    "new Promise((done) => setTimeout(done, 200))")
+                self.assert_picture_of(STORED)
+                self.click("RadioGroupOption0")
+                self.assert_picture_of({**STORED, "option": 0, "edges": 1})
+                self.assertEqual(self.browser.evaluate("window.pageErrors"), [])
+
+
+class NoWebAssemblyTest(PageCase):
+    """A browser without WebAssembly (V8 without its compilers has none), or
+    one that cannot compile the module, gets, in the picture's place, a line
+    saying so and what to do; the controls, which could do nothing, are
+    off."""
+    EXTRA_FLAGS = ["--js-flags=--jitless"]
+
+    def test_without_webassembly(self):
+        self.open()
+        self.assert_picture_says_why_there_is_none()
+
+    def test_a_module_that_does_not_compile(self):
+        script = self.browser.call(
+            "Page.addScriptToEvaluateOnNewDocument",
+            source="window.WebAssembly = {Module: function () {}, Instance: function () {},"
+                   " instantiate: () => Promise.reject(new Error('no')),"
+                   " instantiateStreaming: () => Promise.reject(new Error('no'))};")
+        try:
+            self.open()
+            self.assert_picture_says_why_there_is_none()
+        finally:
+            self.browser.call("Page.removeScriptToEvaluateOnNewDocument",
+                              identifier=script["identifier"])
+
+    def assert_picture_says_why_there_is_none(self):
+        self.assertIsNone(self.browser.evaluate("window.vorlanePageReady"))
+        message = self.browser.evaluate("""(() => {
+            const m = document.getElementById('PictureMessage');
+            const r = m.getBoundingClientRect();
+            return {hidden: m.hidden, text: m.textContent, width: r.width, height: r.height,
+                    x: r.x, y: r.y, canvas: document.getElementById('Image').hidden,
+                    enabled: [...document.querySelectorAll('#FormMain input, #FormMain button')]
+                        .filter((c) => !c.disabled).length};
+        })()""")
+        self.assertFalse(message["hidden"])
+        self.assertIn("WebAssembly", message["text"])
+        self.assertIn("最新のブラウザー", message["text"])
+        self.assertTrue(message["canvas"])
+        self.assertEqual(message["enabled"], 0)
+        surface = self.layout["Image"]
+        self.assertEqual([message["x"], message["y"], message["width"], message["height"]],
+                         [surface["x"], surface["y"], surface["width"], surface["height"]])
+
+
+class NoScriptTest(PageCase):
+    """With JavaScript off the picture's place says that the viewer needs
+    it."""
+
+    def test_the_picture_says_javascript_is_needed(self):
+        self.browser.call("Emulation.setScriptExecutionDisabled", value=True)
+        self.browser.call("Page.navigate", url=f"{self.server.origin}/index.html")
+        deadline = time.monotonic() + ADDRESS_TIMEOUT_S
+        while self.browser.evaluate("document.readyState") != "complete":
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.05)
+        shown = self.browser.evaluate("""[...document.querySelectorAll('.picturemessage')]
+            .filter((m) => m.getBoundingClientRect().width > 0)
+            .map((m) => [m.textContent, m.getBoundingClientRect().width])""")
+        self.assertEqual(len(shown), 1)
+        self.assertIn("JavaScript", shown[0][0])
+        self.assertEqual(shown[0][1], self.layout["Image"]["width"])
+
+
 VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39,
                 "ArrowDown": 40, "PageUp": 33, "PageDown": 34, "Tab": 9, " ": 32}
 KEY_CODES = {" ": "Space"}
 SHIFT_MODIFIER = 8
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

@@ -16,7 +16,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from devtools import Browser, StaticServer  # noqa: E402
+from devtools import STORED_VIEWPORT, Browser, StaticServer  # noqa: E402
 
 PAGE_DIR, SWEEP = sys.argv[1:3]
 LATITUDE_STEP = 6
@@ -53,6 +53,8 @@ class SweepTest(unittest.TestCase):
         server = StaticServer(PAGE_DIR)
         browser = Browser()
         try:
+            # The window's stored client area: the stored layout's surface.
+            browser.set_viewport(*STORED_VIEWPORT, 1)
             browser.open(f"{server.origin}/index.html")
             page = {}
             for solid in SOLIDS:

@@ -1,9 +1,81 @@
 // The page's script only forwards the elements' events to the module, which
 // holds the view and every rule of the controls, and shows what it returns:
-// the picture's pixels, the controls' values and the address's fragment.
+// the picture's pixels, the controls' values and the address's fragment. It
+// also keeps what belongs to the browser: the canvas's size on the screen,
+// the history of views, the toolbar, the picture's menu and its description.
 'use strict';
 
-window.vorlanePageReady = VorlaneModule().then((module) => {
+// The figure each オプション item draws for each solid (面の数's items).
+const FigureNames = [
+  ['正四面体', '正六面体', '正八面体', '正十二面体', '正二十面体'],
+  ['正四面体', '正八面体', '正六面体', '正二十面体', '正十二面体'],
+  ['正八面体', '立方八面体', '立方八面体', '二十・十二面体', '二十・十二面体'],
+  ['切頂四面体', '切頂六面体', '切頂八面体', '切頂十二面体', '切頂二十面体'],
+];
+// A run of key steps on a bar is one change of the view once the keys have
+// rested this long (ms); a drag is one when it ends.
+const SettleDelay = 500;
+// A pinch enlarges the figure up to this many times the fitted picture and
+// shrinks it back to that picture, never below.
+const MaxPinchFactor = 4;
+// The name 画像を保存… gives the downloaded picture.
+const SavedPictureName = '正多面体.png';
+
+// A negative latitude raises the eye above the equator.
+function latitudeText(latitude) {
+  if (latitude < 0) return `${-latitude}° 上`;
+  if (latitude > 0) return `${latitude}° 下`;
+  return '0°';
+}
+
+function longitudeText(longitude) {
+  return `${longitude}°`;
+}
+
+// The smallest WebAssembly module: its magic number and version.
+const EmptyWasmModule = Uint8Array.of(0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00);
+
+function canRunModule() {
+  if (typeof VorlaneModule !== 'function') return false;
+  try {
+    return new WebAssembly.Instance(new WebAssembly.Module(EmptyWasmModule)) !== null;
+  } catch {
+    return false;
+  }
+}
+
+// In the picture's place, a line saying why there is no picture; the
+// controls, which could do nothing, are switched off.
+function showUnsupported() {
+  document.getElementById('PictureMessage').hidden = false;
+  document.getElementById('Image').hidden = true;
+  for (const control of document.querySelectorAll('#FormMain input, #FormMain button'))
+    control.disabled = true;
+}
+
+async function startPage() {
+  if (!canRunModule()) {
+    showUnsupported();
+    return null;
+  }
+  let module;
+  try {
+    // A module that cannot be compiled (a browser without its vector
+    // instructions) aborts rather than failing its promise.
+    module = await new Promise((resolve, reject) => {
+      VorlaneModule({ onAbort: reject }).then(resolve, reject);
+    });
+  } catch {
+    showUnsupported();
+    return null;
+  }
+  await openPage(module);
+  return module;
+}
+
+window.vorlanePageReady = startPage();
+
+function openPage(module) {
   const canvas = document.getElementById('Image');
   const context = canvas.getContext('2d', { alpha: false });
   const solidRadios = document.querySelectorAll('input[name="solid"]');
@@ -12,75 +84,184 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
   const barIdo = document.getElementById('TrackBarIdo');
   const barKdo = document.getElementById('TrackBarKdo');
   const menu = document.getElementById('ImageMenu');
+  const menuItems = [...menu.querySelectorAll('[role="menuitem"]')];
+  const undoButton = document.getElementById('ToolUndo');
+  const fullscreenButton = document.getElementById('ToolFullscreen');
+  const panelImage = document.getElementById('PanelImage');
+  // The surface of the stored layout, in the page's pixels: the canvas's
+  // own size as the document gives it.
+  const StoredSurface = { width: canvas.width, height: canvas.height };
+  const fragmentLimit = module._PageFragmentLimit();
 
   const withString = (name, text, returns = null) =>
     module.ccall(name, returns, ['string'], [text]);
+  // An address's fragment as the module may take it: one too long to be a
+  // view is a bad one, and the module never sees it.
+  const usableFragment = (hash) => (hash.length <= fragmentLimit ? hash : '');
 
   function showPicture() {
+    // Drawing can grow the module's memory, which detaches every earlier
+    // view of it: the view is taken after the call.
+    const address = module._PicturePixels();
     const width = module._PictureWidth();
     const height = module._PictureHeight();
-    const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, module._PicturePixels(),
-                                         width * height * 4);
+    const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
   }
 
+  function shownView() {
+    return {
+      solid: module._ShownSolidItem(),
+      option: module._ShownOptionItem(),
+      latitude: module._ShownLatitude(),
+      longitude: module._ShownLongitude(),
+    };
+  }
+
   function showControls() {
-    solidRadios[module._ShownSolidItem()].checked = true;
-    optionRadios[module._ShownOptionItem()].checked = true;
+    const view = shownView();
+    solidRadios[view.solid].checked = true;
+    optionRadios[view.option].checked = true;
     checks[0].checked = module._ShownBodyEdges() !== 0;
     checks[1].checked = module._ShownPaintCommon() !== 0;
-    barIdo.value = module._ShownLatitude();
-    barKdo.value = module._ShownLongitude();
+    barIdo.value = view.latitude;
+    barKdo.value = view.longitude;
+    barIdo.setAttribute('aria-valuetext', latitudeText(view.latitude));
+    barKdo.setAttribute('aria-valuetext', longitudeText(view.longitude));
+  }
+
+  // What the picture shows, in words: for the canvas's description, which a
+  // screen reader reads when the view has settled, and under a print.
+  function describe() {
+    const view = shownView();
+    const text = `${FigureNames[view.option][view.solid]}、緯度 ${latitudeText(view.latitude)}、` +
+                 `経度 ${longitudeText(view.longitude)}`;
+    for (const id of ['ImageDescription', 'PrintCaption']) {
+      const element = document.getElementById(id);
+      if (element.textContent !== text) element.textContent = text;
+    }
   }
 
   function fragment() {
     return '#' + module.UTF8ToString(module._PageFragment());
   }
 
-  // The address follows the view at most every AddressInterval ms, and
-  // always after the last change: the browser takes only so many address
-  // changes in a while, and each costs more than a picture.
-  const AddressInterval = 100;
-  let addressTimer = 0;
-  let addressWritten = -Infinity;
-  function writeAddress() {
-    addressTimer = 0;
-    addressWritten = performance.now();
-    if (location.hash !== fragment()) history.replaceState(null, '', fragment());
+  // History: every settled change of the view is an entry of the browser's
+  // history, so that Back and Forward step through the views seen, and
+  // 元に戻す is Back. Each entry's state counts the entries before it.
+  let step = 0;
+  let settleTimer = 0;
+  function showStep() {
+    undoButton.disabled = step <= 0;
   }
+  function settle() {
+    clearTimeout(settleTimer);
+    settleTimer = 0;
+    describe();
+    if (location.hash === fragment()) return;
+    step += 1;
+    history.pushState({ step }, '', fragment());
+    showStep();
+  }
+  function settleSoon() {
+    clearTimeout(settleTimer);
+    settleTimer = setTimeout(settle, SettleDelay);
+  }
+  // After an address was entered or an entry of the history was returned to.
   function followAddress() {
-    if (addressTimer) return;
-    const wait = addressWritten + AddressInterval - performance.now();
-    if (wait <= 0) writeAddress();
-    else addressTimer = setTimeout(writeAddress, wait);
+    clearTimeout(settleTimer);
+    settleTimer = 0;
+    if (location.hash !== fragment()) {
+      withString('PageChooseFragment', usableFragment(location.hash));
+      show();
+    }
+    const state = history.state;
+    if (state && Number.isInteger(state.step)) {
+      step = state.step;
+    } else {
+      step += 1;
+      history.replaceState({ step }, '', fragment());
+    }
+    showStep();
+    describe();
   }
 
-  // After every event: the picture, the controls and the address follow the view.
+  // After every event: the picture and the controls follow the view.
   function show() {
     showPicture();
     showControls();
-    followAddress();
   }
 
-  function forward(call) {
+  function forward(call, then = settle) {
     return (event) => {
       call(event);
       show();
+      then();
     };
   }
 
-  // The canvas's size in the page is the surface's; its bitmap has the
-  // screen's pixels, each shown as one of the screen's.
-  module.ccall('PageOpen', null, ['number', 'number', 'number', 'string'],
-               [canvas.width, canvas.height, window.devicePixelRatio, location.hash]);
-  canvas.width = module._PictureWidth();
-  canvas.height = module._PictureHeight();
-  show();
-
-  window.addEventListener('hashchange', () => {
-    if (location.hash === fragment()) return;
-    withString('PageChooseFragment', location.hash);
+  // The canvas's bitmap has the screen's pixels. At the stored layout the
+  // surface is the stored one in the page's pixels, drawn at the device
+  // pixel ratio, as the desktop's window; in any other layout it is the
+  // canvas's box in device pixels, and the stored picture is fitted into
+  // it, so the picture is drawn at the size it is shown, never scaled.
+  let pinchFactor = 1;
+  let baseZoom = 1;
+  function surfaceOf(entry) {
+    const box = entry.contentBoxSize[0];
+    const ratio = window.devicePixelRatio;
+    if (box.inlineSize === StoredSurface.width && box.blockSize === StoredSurface.height)
+      return { width: StoredSurface.width, height: StoredSurface.height, ratio, zoom: ratio };
+    const device = entry.devicePixelContentBoxSize?.[0] ?? {
+      inlineSize: Math.round(box.inlineSize * ratio),
+      blockSize: Math.round(box.blockSize * ratio),
+    };
+    const width = device.inlineSize;
+    const height = device.blockSize;
+    const zoom = Math.min(width / StoredSurface.width, height / StoredSurface.height);
+    return { width, height, ratio: 1, zoom };
+  }
+  let opened = false;
+  let surfaceShown = null;
+  function fitSurface(surface) {
+    if (surface.width < 1 || surface.height < 1) return;  // not shown (printing, hidden)
+    const same = surfaceShown && ['width', 'height', 'ratio', 'zoom'].every(
+        (key) => surfaceShown[key] === surface[key]);
+    if (same) return;
+    surfaceShown = surface;
+    baseZoom = surface.zoom;
+    const zoom = baseZoom * pinchFactor;
+    if (opened) {
+      module._PageResize(surface.width, surface.height, surface.ratio, zoom);
+    } else {
+      module.ccall('PageOpen', null, ['number', 'number', 'number', 'number', 'string'],
+                   [surface.width, surface.height, surface.ratio, zoom,
+                    usableFragment(location.hash)]);
+      opened = true;
+    }
+    canvas.width = module._PictureWidth();
+    canvas.height = module._PictureHeight();
     show();
+  }
+  const firstPicture = new Promise((resolve) => {
+    const observer = new ResizeObserver((entries) => {
+      fitSurface(surfaceOf(entries[entries.length - 1]));
+      if (opened) resolve();
+    });
+    try {
+      observer.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch {
+      observer.observe(canvas);
+    }
+  });
+
+  const pageReady = firstPicture.then(() => {
+    history.replaceState({ step: history.state?.step ?? 0 }, '', fragment());
+    step = history.state.step;
+    showStep();
+    describe();
+    window.addEventListener('popstate', followAddress);
+    window.addEventListener('hashchange', followAddress);
   });
 
   solidRadios.forEach((radio) => radio.addEventListener(
@@ -90,14 +271,19 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
   checks.forEach((check) => check.addEventListener(
       'change',
       forward(() => module._CheckListBoxDrawClick(Number(check.value), check.checked ? 1 : 0))));
-  barIdo.addEventListener('input', forward(() => module._TrackBarIdoChange(Number(barIdo.value))));
-  barKdo.addEventListener('input', forward(() => module._TrackBarKdoChange(Number(barKdo.value))));
+  // A bar's thumb dragged is one change when it is let go ('change').
+  barIdo.addEventListener(
+      'input', forward(() => module._TrackBarIdoChange(Number(barIdo.value)), () => {}));
+  barKdo.addEventListener(
+      'input', forward(() => module._TrackBarKdoChange(Number(barKdo.value)), () => {}));
+  for (const bar of [barIdo, barKdo]) bar.addEventListener('change', settle);
   for (const [bar, name] of [[barIdo, 'TrackBarIdoKeyDown'], [barKdo, 'TrackBarKdoKeyDown']]) {
     bar.addEventListener('keydown', (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
       if (!withString(name, event.key, 'number')) return;
       event.preventDefault();
       show();
+      settleSoon();
     });
   }
   // The check list is one tab stop, as the window's list is: the current
@@ -121,62 +307,181 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
       checks[Math.max(0, Math.min(last, target))].focus();
     });
   });
-  document.getElementById('ButtonClose').addEventListener(
-      'click', forward(() => module._ButtonCloseClick()));
+  document.getElementById('ButtonClose').addEventListener('click', forward(() => {
+    module._ButtonCloseClick();
+    setPinch(1);
+  }));
 
-  // Dragging the picture, with the mouse's left button or a finger; the
-  // picture keeps the pointer until it is let go.
+  // The picture under fingers and the mouse: one pointer (the left button
+  // or a finger) drags the view round, two pinch the figure larger or
+  // smaller; the picture keeps its pointers until they are let go.
+  const pointers = new Map();
+  let dragging = false;
+  let pinchStart = null;
   function surfacePixel(event) {
     return [Math.floor(event.offsetX), Math.floor(event.offsetY)];
+  }
+  function fingerSpread() {
+    const [a, b] = pointers.values();
+    return Math.hypot(a.x - b.x, a.y - b.y);
+  }
+  function setPinch(factor) {
+    pinchFactor = Math.max(1, Math.min(MaxPinchFactor, factor));
+    module._PageZoom(baseZoom * pinchFactor);
+  }
+  function endDrag(event) {
+    if (!dragging) return;
+    dragging = false;
+    module._ImageMouseUp(...surfacePixel(event));
+    show();
+    settle();
   }
   canvas.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
     canvas.setPointerCapture(event.pointerId);
-    module._ImageMouseDown(...surfacePixel(event));
+    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (pointers.size === 1) {
+      dragging = true;
+      module._ImageMouseDown(...surfacePixel(event));
+    } else if (pointers.size === 2) {
+      endDrag(event);
+      pinchStart = { spread: fingerSpread(), factor: pinchFactor };
+    }
   });
   canvas.addEventListener('pointermove', (event) => {
-    if (!canvas.hasPointerCapture(event.pointerId)) return;
-    module._ImageMouseMove(...surfacePixel(event));
-    show();
+    if (!pointers.has(event.pointerId)) return;
+    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (pinchStart && pointers.size >= 2) {
+      if (pinchStart.spread > 0) setPinch(pinchStart.factor * fingerSpread() / pinchStart.spread);
+      showPicture();
+    } else if (dragging) {
+      module._ImageMouseMove(...surfacePixel(event));
+      show();
+    }
   });
   for (const type of ['pointerup', 'pointercancel']) {
     canvas.addEventListener(type, (event) => {
-      if (!canvas.hasPointerCapture(event.pointerId)) return;
-      module._ImageMouseUp(...surfacePixel(event));
-      canvas.releasePointerCapture(event.pointerId);
-      show();
+      if (!pointers.delete(event.pointerId)) return;
+      if (canvas.hasPointerCapture(event.pointerId)) canvas.releasePointerCapture(event.pointerId);
+      endDrag(event);
+      if (pointers.size < 2) pinchStart = null;
     });
   }
 
-  // The picture's menu: copy it, or save it as a PNG file, pixel for pixel.
-  function hideMenu() {
+  // The picture's commands, from the toolbar, the picture's menu and keys.
+  const pictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  async function copyPicture() {
+    const blob = await pictureBlob();
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+  }
+  async function savePicture() {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(await pictureBlob());
+    link.download = SavedPictureName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+  function printPicture() {
+    describe();
+    window.print();
+  }
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else panelImage.requestFullscreen();
+  }
+  const commands = [
+    ['ToolUndo', () => history.back()],
+    ['ToolCopy', copyPicture],
+    ['ToolSave', savePicture],
+    ['ToolPrint', printPicture],
+    ['ToolFullscreen', toggleFullscreen],
+    ['ImageMenuCopy', copyPicture],
+    ['ImageMenuSave', savePicture],
+    ['ImageMenuPrint', printPicture],
+  ];
+  for (const [id, run] of commands) {
+    document.getElementById(id).addEventListener('click', () => {
+      hideMenu(false);
+      run();
+    });
+  }
+  fullscreenButton.hidden = !document.fullscreenEnabled;
+  document.addEventListener('fullscreenchange', () => {
+    fullscreenButton.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+  });
+
+  // The picture's menu: at the pointer for a right click; over the
+  // picture's middle, with its first item focused, for the menu key or
+  // Shift+F10 wherever the focus is. The arrows move between the items,
+  // Enter or Space chooses one, Esc closes it and gives the focus back.
+  let focusBeforeMenu = null;
+  function showMenuAt(pageX, pageY) {
+    menu.hidden = false;
+    const right = window.scrollX + document.documentElement.clientWidth - menu.offsetWidth;
+    const bottom = window.scrollY + document.documentElement.clientHeight - menu.offsetHeight;
+    menu.style.left = `${Math.max(window.scrollX, Math.min(pageX, right))}px`;
+    menu.style.top = `${Math.max(window.scrollY, Math.min(pageY, bottom))}px`;
+  }
+  function openMenuFromKeys() {
+    const box = canvas.getBoundingClientRect();
+    focusBeforeMenu = document.activeElement;
+    showMenuAt(window.scrollX + box.x + box.width / 2, window.scrollY + box.y + box.height / 2);
+    menuItems[0].focus();
+  }
+  function hideMenu(returnFocus) {
+    if (menu.hidden) return;
     menu.hidden = true;
+    if (returnFocus && focusBeforeMenu) focusBeforeMenu.focus();
+    focusBeforeMenu = null;
   }
   canvas.addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    menu.style.left = `${event.pageX}px`;
-    menu.style.top = `${event.pageY}px`;
-    menu.hidden = false;
+    if (!menu.hidden && menu.contains(document.activeElement)) return;  // opened by a key
+    showMenuAt(event.pageX, event.pageY);
   });
+  menu.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('pointerdown', (event) => {
-    if (!menu.contains(event.target)) hideMenu();
+    if (!menu.contains(event.target)) hideMenu(false);
+  });
+  menu.addEventListener('keydown', (event) => {
+    const index = menuItems.indexOf(document.activeElement);
+    const last = menuItems.length - 1;
+    const target = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: last }[event.key];
+    if (target !== undefined) {
+      event.preventDefault();
+      menuItems[(target + menuItems.length) % menuItems.length].focus();
+    } else if ((event.key === 'Enter' || event.key === ' ') && index >= 0) {
+      event.preventDefault();
+      const item = menuItems[index];
+      hideMenu(true);
+      item.click();
+    } else if (event.key === 'Tab') {
+      event.preventDefault();
+      hideMenu(true);
+    }
   });
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') hideMenu();
+    if (event.key === 'Escape') {
+      hideMenu(true);
+    } else if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
+      event.preventDefault();
+      openMenuFromKeys();
+    } else if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey) {
+      const command = { z: () => history.back(), s: savePicture }[event.key];
+      if (!command) return;
+      event.preventDefault();
+      if (event.key !== 'z' || step > 0) command();
+    }
   });
-  const pictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  document.getElementById('ImageMenuCopy').addEventListener('click', async () => {
-    hideMenu();
-    const blob = await pictureBlob();
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
-  });
-  document.getElementById('ImageMenuSave').addEventListener('click', async () => {
-    hideMenu();
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(await pictureBlob());
-    link.download = '正多面体.png';
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
-  });
-  return module;
-});
+
+  registerOfflineCopy();
+  return pageReady;
+}
+
+// The page opens offline once it has been opened: a service worker keeps
+// its files. A page opened from the disk has no service worker, and needs
+// none.
+function registerOfflineCopy() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.register('service-worker.js').catch(() => {});
+}
