@@ -18,18 +18,15 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import STORED_VIEWPORT, Browser, StaticServer  # noqa: E402
+from page_views import (KEY_CODES, SHIFT_MODIFIER, STORED, VIRTUAL_KEYS,  # noqa: E402
+                        fragment_of, png_rgba)
 
 PAGE_DIR, RENDER, LAYOUT = sys.argv[1:4]
-STORED = {"solid": 5, "option": 3, "edges": 0, "paint": 1, "lat": -15, "lon": 75}
 # A bar step in the page may take this long before the test fails; the
 # target, 2 ms, is reported, since a shared machine's load is not the page's.
 BAR_STEP_LIMIT_MS = 20
 BAR_STEPS_TIMED = 200
 ADDRESS_TIMEOUT_S = 3
-
-
-def fragment_of(view):
-    return "&".join(f"{name}={view[name]}" for name in STORED)
 
 
 def render_rgba(view, folder, zoom=1):
@@ -44,15 +41,6 @@ def render_rgba(view, folder, zoom=1):
         arguments.append("--no-paint-common")
     subprocess.run(arguments, check=True)
     return png_rgba(path)
-
-
-def png_rgba(path):
-    """A PNG file's picture, as width, height and RGBA bytes."""
-    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
-                          capture_output=True, text=True).stdout.split()
-    rgba = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
-                          capture_output=True).stdout
-    return int(size[0]), int(size[1]), rgba
 
 
 class PageCase(unittest.TestCase):
@@ -482,11 +470,6 @@ class NoScriptTest(PageCase):
         self.assertIn("JavaScript", shown[0][0])
         self.assertEqual(shown[0][1], self.layout["Image"]["width"])
 
-
-VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39,
-                "ArrowDown": 40, "PageUp": 33, "PageDown": 34, "Tab": 9, " ": 32}
-KEY_CODES = {" ": "Space"}
-SHIFT_MODIFIER = 8
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

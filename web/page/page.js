@@ -18,8 +18,10 @@ const SettleDelay = 500;
 // A pinch enlarges the figure up to this many times the fitted picture and
 // shrinks it back to that picture, never below.
 const MaxPinchFactor = 4;
-// The name 画像を保存… gives the downloaded picture.
+// The name 画像を保存… gives the downloaded picture, and how long (ms) the
+// link to the picture is kept for the download.
 const SavedPictureName = '正多面体.png';
+const DownloadLinkLifetime = 60000;
 
 // A negative latitude raises the eye above the equator.
 function latitudeText(latitude) {
@@ -212,12 +214,14 @@ function openPage(module) {
     const ratio = window.devicePixelRatio;
     if (box.inlineSize === StoredSurface.width && box.blockSize === StoredSurface.height)
       return { width: StoredSurface.width, height: StoredSurface.height, ratio, zoom: ratio };
-    const device = entry.devicePixelContentBoxSize?.[0] ?? {
-      inlineSize: Math.round(box.inlineSize * ratio),
-      blockSize: Math.round(box.blockSize * ratio),
-    };
-    const width = device.inlineSize;
-    const height = device.blockSize;
+    // The browser's own count of the device pixels where it gives one that
+    // agrees with the ratio (an emulated screen's does not), else the box
+    // times the ratio.
+    const nearest = [Math.round(box.inlineSize * ratio), Math.round(box.blockSize * ratio)];
+    const counted = entry.devicePixelContentBoxSize?.[0];
+    const agrees = counted && Math.abs(counted.inlineSize - nearest[0]) <= 1 &&
+                   Math.abs(counted.blockSize - nearest[1]) <= 1;
+    const [width, height] = agrees ? [counted.inlineSize, counted.blockSize] : nearest;
     const zoom = Math.min(width / StoredSurface.width, height / StoredSurface.height);
     return { width, height, ratio: 1, zoom };
   }
@@ -336,21 +340,23 @@ function openPage(module) {
     show();
     settle();
   }
+  const pointerPlace = (event) => ({ x: event.clientX, y: event.clientY, event });
   canvas.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
     canvas.setPointerCapture(event.pointerId);
-    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    pointers.set(event.pointerId, pointerPlace(event));
     if (pointers.size === 1) {
       dragging = true;
       module._ImageMouseDown(...surfacePixel(event));
     } else if (pointers.size === 2) {
-      endDrag(event);
+      // The drag ends where its own finger is: a second finger pinches.
+      endDrag(pointers.values().next().value.event);
       pinchStart = { spread: fingerSpread(), factor: pinchFactor };
     }
   });
   canvas.addEventListener('pointermove', (event) => {
     if (!pointers.has(event.pointerId)) return;
-    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    pointers.set(event.pointerId, pointerPlace(event));
     if (pinchStart && pointers.size >= 2) {
       if (pinchStart.spread > 0) setPinch(pinchStart.factor * fingerSpread() / pinchStart.spread);
       showPicture();
@@ -379,7 +385,9 @@ function openPage(module) {
     link.href = URL.createObjectURL(await pictureBlob());
     link.download = SavedPictureName;
     link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    // The browser reads the picture after the click returns, in its own
+    // time: a link revoked at once can leave the download empty.
+    setTimeout(() => URL.revokeObjectURL(link.href), DownloadLinkLifetime);
   }
   function printPicture() {
     describe();

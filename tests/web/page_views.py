@@ -1,0 +1,26 @@
+"""The views of the page's tests, their fragments, the pictures' pixels and
+the keys the tests press."""
+
+import subprocess
+
+# The stored view, as the address names it.
+STORED = {"solid": 5, "option": 3, "edges": 0, "paint": 1, "lat": -15, "lon": 75}
+
+
+def fragment_of(view):
+    return "&".join(f"{name}={view[name]}" for name in STORED)
+
+
+def png_rgba(path):
+    """A PNG file's picture, as width, height and RGBA bytes."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    rgba = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                          capture_output=True).stdout
+    return int(size[0]), int(size[1]), rgba
+
+
+VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39,
+                "ArrowDown": 40, "PageUp": 33, "PageDown": 34, "Tab": 9, " ": 32}
+KEY_CODES = {" ": "Space"}
+SHIFT_MODIFIER = 8
