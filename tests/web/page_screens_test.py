@@ -23,7 +23,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser, StaticServer  # noqa: E402
 from page_views import (KEY_CODES, SHIFT_MODIFIER, STORED, VIRTUAL_KEYS,  # noqa: E402
-                        fragment_of, png_rgba)
+                        await_address_view, fragment_of, png_rgba, render_arguments)
 
 PAGE_DIR, RENDER = sys.argv[1:3]
 SCREENSHOT_DIR = sys.argv[3] if len(sys.argv) > 3 else None
@@ -56,15 +56,8 @@ def render_fit_rgba(view, width, height, folder, zoom=None):
     """vorlane-render's picture of the view at width x height: fitted, or
     at the given zoom."""
     path = os.path.join(folder, "render.png")
-    arguments = [RENDER, "--solid", str(view["solid"]), "--option", str(view["option"]),
-                 f"--latitude={view['lat']}", f"--longitude={view['lon']}",
-                 "--size", f"{width}x{height}", "-o", path]
-    arguments += [f"--zoom={zoom!r}"] if zoom else ["--fit"]
-    if view["edges"]:
-        arguments.append("--body-edges")
-    if not view["paint"]:
-        arguments.append("--no-paint-common")
-    subprocess.run(arguments, check=True)
+    subprocess.run([RENDER, *render_arguments(view), "--size", f"{width}x{height}",
+                    f"--zoom={zoom!r}" if zoom else "--fit", "-o", path], check=True)
     return png_rgba(path)
 
 
@@ -124,16 +117,8 @@ class ScreenCase(unittest.TestCase):
                           touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in
                                        enumerate(points)])
 
-    def address_view(self):
-        fragment = self.browser.evaluate("location.hash")
-        pairs = dict(piece.split("=") for piece in fragment.lstrip("#").split("&"))
-        return {name: int(pairs[name]) for name in STORED}
-
     def assert_view(self, view):
-        deadline = time.monotonic() + WAIT_S
-        while self.address_view() != view and time.monotonic() < deadline:
-            time.sleep(0.05)
-        self.assertEqual(self.address_view(), view)
+        self.assertEqual(await_address_view(self.browser, view, WAIT_S), view)
 
     def assert_canvas_equals(self, expected):
         width, height, page = self.browser.canvas_rgba()

@@ -19,7 +19,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import STORED_VIEWPORT, Browser, StaticServer  # noqa: E402
 from page_views import (KEY_CODES, SHIFT_MODIFIER, STORED, VIRTUAL_KEYS,  # noqa: E402
-                        fragment_of, png_rgba)
+                        await_address_view, fragment_of, png_rgba, render_arguments)
 
 PAGE_DIR, RENDER, LAYOUT = sys.argv[1:4]
 # A bar step in the page may take this long before the test fails; the
@@ -32,14 +32,7 @@ ADDRESS_TIMEOUT_S = 3
 def render_rgba(view, folder, zoom=1):
     """vorlane-render's picture of the view, as width, height and RGBA bytes."""
     path = os.path.join(folder, "render.png")
-    arguments = [RENDER, "--solid", str(view["solid"]), "--option", str(view["option"]),
-                 f"--latitude={view['lat']}", f"--longitude={view['lon']}", f"--zoom={zoom}",
-                 "-o", path]
-    if view["edges"]:
-        arguments.append("--body-edges")
-    if not view["paint"]:
-        arguments.append("--no-paint-common")
-    subprocess.run(arguments, check=True)
+    subprocess.run([RENDER, *render_arguments(view), f"--zoom={zoom}", "-o", path], check=True)
     return png_rgba(path)
 
 
@@ -69,18 +62,8 @@ class PageCase(unittest.TestCase):
     def open(self, fragment=""):
         self.browser.open(f"{self.server.origin}/index.html{fragment}")
 
-    def shown_view(self):
-        """The view the page's address states now."""
-        fragment = self.browser.evaluate("location.hash")
-        pairs = dict(piece.split("=") for piece in fragment.lstrip("#").split("&"))
-        return {name: int(pairs[name]) for name in STORED}
-
     def await_view_in_address(self, view):
-        """The page writes its address a little after quick changes."""
-        deadline = time.monotonic() + ADDRESS_TIMEOUT_S
-        while self.shown_view() != view and time.monotonic() < deadline:
-            time.sleep(0.02)
-        self.assertEqual(self.shown_view(), view)
+        self.assertEqual(await_address_view(self.browser, view, ADDRESS_TIMEOUT_S), view)
 
     def assert_picture_of(self, view, zoom=None):
         self.await_view_in_address(view)
