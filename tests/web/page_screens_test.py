@@ -222,7 +222,7 @@ class FingerTest(ScreenCase):
         self.on_screen("phone")
         self.open()
         self.browser.evaluate("window.stillHere = true")
-        entries = self.browser.call("Page.getNavigationHistory")["entries"]
+        page = self.browser.evaluate("location.href.split('#')[0]")
         self.assertEqual(self.browser.evaluate(
             "[getComputedStyle(document.documentElement).overscrollBehaviorX,"
             " getComputedStyle(document.body).overscrollBehaviorY,"
@@ -235,9 +235,10 @@ class FingerTest(ScreenCase):
                     self.browser.call("Input.synthesizeScrollGesture", x=x, y=y,
                                       xDistance=dx, yDistance=dy, speed=3000,
                                       gestureSourceType="touch")
+                    # The same document: not reloaded, not left for another.
                     self.assertTrue(self.browser.evaluate("window.stillHere === true"))
-        self.assertEqual(len(self.browser.call("Page.getNavigationHistory")["entries"]),
-                         len(entries))
+                    self.assertEqual(self.browser.evaluate("location.href.split('#')[0]"),
+                                     page)
 
 
 class ToolbarAndMenuTest(ScreenCase):
