@@ -85,10 +85,9 @@ TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice
   return {};
 }
 
-QImage WithBackground(const QImage &surface, const QColor &background) {
+QImage WithBackground32(const QImage &surface, const QColor &background) {
   const QRgb stored = ColorToPixel(BackgroundColor);
   const QRgb wanted = background.rgba();
-  const bool opaque = background.alpha() == 255;
   QImage picture = surface.convertToFormat(QImage::Format_ARGB32);
   if (wanted != stored) {
     for (int y = 0; y < picture.height(); ++y) {
@@ -99,7 +98,12 @@ QImage WithBackground(const QImage &surface, const QColor &background) {
     }
   }
   picture.setDevicePixelRatio(1);
-  return opaque ? picture.convertToFormat(QImage::Format_RGB888) : picture;
+  return picture;
+}
+
+QImage WithBackground(const QImage &surface, const QColor &background) {
+  const QImage picture = WithBackground32(surface, background);
+  return background.alpha() == 255 ? picture.convertToFormat(QImage::Format_RGB888) : picture;
 }
 
 bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,

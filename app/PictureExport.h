@@ -59,6 +59,9 @@ TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice
 // them is blended with what lies below it, so they keep their colours
 // whatever the background, transparent included.
 QImage WithBackground(const QImage &surface, const QColor &background);
+// The same in 32 bits with alpha whatever the background, for a video's
+// frames.
+QImage WithBackground32(const QImage &surface, const QColor &background);
 
 // The recorded picture as a file of vector paths, at the bitmap's size: one
 // pixel is one CSS pixel (1/96 inch). Nothing is written as a bitmap. False,

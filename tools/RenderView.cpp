@@ -5,6 +5,7 @@
 #include "drawing/MyImage.h"
 #include "harness/ViewChoice.h"
 #include "platform/Timer.h"
+#include "platform/TrackBar.h"
 
 namespace {
 
@@ -55,4 +56,10 @@ std::optional<QString> RenderView(TFormMain &form, const TRenderOptions &options
     return QStringLiteral("the drawing surface came out %1 instead of %2")
         .arg(SizeText(bitmap.size()), SizeText(options.Size));
   return std::nullopt;
+}
+
+QImage TurnView(TFormMain &form, int longitude) {
+  // The bar's change runs its handler, which draws the picture at once.
+  form.TrackBarKdo->SetPosition(longitude);
+  return form.Image() ? form.Image()->Bitmap() : QImage();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -17,3 +18,8 @@ QSize ClientSizeForSurface(QSize surface);
 // The picture is then on form's surface; when none came out, a line says why.
 // form must not have created its surface yet.
 std::optional<QString> RenderView(TFormMain &form, const TRenderOptions &options);
+
+// Turns the view drawn by RenderView to the longitude, as a step of the
+// longitude bar does, and returns the picture (sharing the surface's pixels,
+// valid until the next drawing).
+QImage TurnView(TFormMain &form, int longitude);

@@ -8,10 +8,12 @@
 #include <exception>
 
 #include "app/PictureExport.h"
+#include "app/TurningVideo.h"
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/SafeFile.h"
+#include "tools/Interruption.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderView.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int ExitSuccess = 0;
 constexpr int ExitNotDrawn = 1;
 constexpr int ExitBadInput = 2;
+// A run stopped by a signal ends as the shell reports a process it killed.
+constexpr int ExitBySignal = 128;
 
 const char ProgramName[] = "vorlane-render";
 
@@ -69,12 +73,41 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
+// One whole turn, each frame drawn by the window as the encoder takes it.
+TVideoResult WriteTurn(TFormMain &form, const TRenderOptions &options, TSafeFile &file) {
+  TTurnFrames frames;
+  frames.Draw = [&form](int longitude) { return TurnView(form, longitude); };
+  frames.GoOn = [](int) { return InterruptingSignal() == 0; };
+  const std::optional<QColor> background = options.Background == TRenderOptions::StoredBackground()
+                                               ? std::nullopt
+                                               : std::optional<QColor>(options.Background);
+  return WriteTurningVideo(options.Turn, *options.Video, options.Size, background, frames, file);
+}
+
+int RenderVideo(const TRenderOptions &options, TSafeFile &file) {
+  const TVideoResult written = WriteTurn(*FormMain, options, file);
+  switch (written.Step) {
+    case TVideoResult::Written:
+      return ExitSuccess;
+    case TVideoResult::NotEncoded:
+      return Report(ExitNotDrawn,
+                    QStringLiteral("cannot encode the video: %1").arg(written.Reason));
+    case TVideoResult::NotStored:
+      return Report(ExitBadInput, written.Reason);
+    case TVideoResult::Interrupted:
+      break;
+  }
+  return Report(ExitBySignal + InterruptingSignal(),
+                QStringLiteral("interrupted; %1 was not written").arg(file.DisplayName()));
+}
+
 int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
   application.CreateForm(FormMain);
   TPictureSaveResult saved;
   try {
     if (const std::optional<QString> problem = RenderView(*FormMain, options))
       return Report(ExitNotDrawn, *problem);
+    if (options.Video) return RenderVideo(options, file);
     saved = SavePicture(*FormMain, {options.Format, options.Background}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
@@ -112,6 +145,7 @@ int main(int argc, char **argv) {
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
+  CatchInterruptions();
 
   ChooseReachablePlatform();
   TApplication application(argc, argv);
