@@ -142,7 +142,7 @@ bool TPictureMenu::PrintTo(QPrinter &printer) {
   TVectorStyle style;
   style.Title = FForm.windowTitle();
   printer.setDocName(style.Title);
-  return PrintPicture(FForm.RecordScene(), style, printer);
+  return PrintPicture(FForm.RecordScene(), style, QString(), printer);
 }
 
 QString TPictureMenu::LastFolder() {

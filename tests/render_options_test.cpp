@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"--background blau -o a.png", "'blau'"},
         TBadLine{"--background #12345 -o a.png", "--background"}, TBadLine{"-o a.gif", "'a.gif'"},
         TBadLine{"-o a.svgz", "'a.svgz'"}, TBadLine{"-o .pdf", "'.pdf'"},
+        // Paper.
+        TBadLine{"--paper A5 -o a.pdf", "'A5'"}, TBadLine{"--paper -o a.pdf", "'a.pdf'"},
+        TBadLine{"--landscape -o a.pdf", "add --paper"},
+        TBadLine{"--caption -o a.pdf", "add --paper"},
+        TBadLine{"--paper A4 -o a.svg", "--paper is for a PDF"},
+        TBadLine{"--paper A4 --landscape=yes -o a.pdf", "--landscape takes no value"},
         // The turning video.
         TBadLine{"-o a.mp4", "add --turntable"}, TBadLine{"--turntable -o a.png", "'a.png'"},
         TBadLine{"--turntable", "FILE.mp4"}, TBadLine{"--turntable -o .gif", "'.gif'"},

@@ -139,6 +139,20 @@ std::optional<QString> ReadCount(const QString &option, const QString &text, int
   return std::nullopt;
 }
 
+QString PaperList() {
+  QStringList names;
+  for (const TPaper &paper : Papers()) names << paper.Name;
+  return names.join(QStringLiteral(", "));
+}
+
+std::optional<QString> ReadPaper(const QString &option, const QString &text, bool landscape,
+                                 std::optional<TPaperChoice> &paper) {
+  const std::optional<QPageSize::PageSizeId> size = PaperNamed(text);
+  if (!size) return QStringLiteral("%1: %2 is none of %3").arg(option, Quoted(text), PaperList());
+  paper = TPaperChoice{*size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+  return std::nullopt;
+}
+
 std::optional<QString> ReadStep(const QString &option, const QString &text, int &step) {
   if (const std::optional<QString> error = ReadCount(option, text, 1, TTurn::MaxStep, step))
     return error;
@@ -188,6 +202,9 @@ struct TOptionSet {
   QCommandLineOption Zoom{QStringLiteral("zoom"), QString(), QStringLiteral("Z")};
   QCommandLineOption Fit{QStringLiteral("fit")};
   QCommandLineOption Background{QStringLiteral("background"), QString(), QStringLiteral("COLOUR")};
+  QCommandLineOption Paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
+  QCommandLineOption Landscape{QStringLiteral("landscape")};
+  QCommandLineOption Caption{QStringLiteral("caption")};
   QCommandLineOption Turntable{QStringLiteral("turntable")};
   QCommandLineOption Step{QStringLiteral("step"), QString(), QStringLiteral("DEG")};
   QCommandLineOption Fps{QStringLiteral("fps"), QString(), QStringLiteral("N")};
@@ -199,7 +216,8 @@ struct TOptionSet {
   void AddTo(QCommandLineParser &parser) const {
     for (const QCommandLineOption *option :
          {&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size, &Zoom, &Fit,
-          &Background, &Turntable, &Step, &Fps, &Output, &Help, &Version})
+          &Background, &Paper, &Landscape, &Caption, &Turntable, &Step, &Fps, &Output, &Help,
+          &Version})
       parser.addOption(*option);
   }
 };
@@ -242,6 +260,7 @@ QString ParseFailure(const QCommandLineParser &parser, const QStringList &argume
     const bool isFlag =
         options.BodyEdges.names().contains(bare) || options.NoPaintCommon.names().contains(bare) ||
         options.Fit.names().contains(bare) || options.Turntable.names().contains(bare) ||
+        options.Landscape.names().contains(bare) || options.Caption.names().contains(bare) ||
         options.Version.names().contains(bare);
     if (isFlag && argument.contains(QLatin1Char('=')))
       return QStringLiteral("%1 takes no value").arg(name);
@@ -277,6 +296,9 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
     error = ReadZoom(name(set.Zoom), value(set.Zoom), options.Zoom);
   if (!error && parser.isSet(set.Background))
     error = ReadBackground(name(set.Background), value(set.Background), options.Background);
+  if (!error && parser.isSet(set.Paper))
+    error =
+        ReadPaper(name(set.Paper), value(set.Paper), parser.isSet(set.Landscape), options.Paper);
   if (!error && parser.isSet(set.Step))
     error = ReadStep(name(set.Step), value(set.Step), options.Turn.Step);
   if (!error && parser.isSet(set.Fps))
@@ -343,6 +365,14 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
     return Failure(turntable
                        ? QStringLiteral("no output file: give -o FILE.mp4, FILE.webm or FILE.gif")
                        : QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
+  for (const QCommandLineOption *onPaper : {&set.Landscape, &set.Caption}) {
+    if (!options.Paper && parser.isSet(*onPaper))
+      return Failure(QStringLiteral("--%1 is for a sheet of paper: add --paper")
+                         .arg(onPaper->names().first()));
+  }
+  if (options.Paper && options.Format != TPictureFormat::Pdf)
+    return Failure(QStringLiteral("--paper is for a PDF: write a .pdf file"));
+  options.Caption = parser.isSet(set.Caption);
   if (options.Video && !KeepsTransparency(*options.Video) && options.Background.alpha() != 255)
     return Failure(
         QStringLiteral("--background: an MP4 or WebM video cannot be transparent; "
@@ -392,6 +422,12 @@ QString RenderUsage() {
              "                    --size, keeping its proportions\n"
              "  --background C    the background: a colour name or #rrggbb, or none for a\n"
              "                    transparent one (default the window's pale cyan)\n"
+             "  --paper NAME      put a PDF's picture on a sheet of paper, fitted within\n"
+             "                    %23 mm margins and centred: %22 (B4 and B5\n"
+             "                    as JIS); without it the page is the picture's own size\n"
+             "  --landscape       lay the paper on its side\n"
+             "  --caption         print the figure's name and the view's angles under the\n"
+             "                    picture on the paper\n"
              "  --turntable       write a video of one whole turn of the longitude instead,\n"
              "                    from --longitude on: MP4 (H.264), WebM (VP9) or GIF, by\n"
              "                    the output's extension; a transparent background only in a GIF\n"
@@ -410,6 +446,8 @@ QString RenderUsage() {
              "\n"
              "Examples: vorlane-render --solid cube --option dual --body-edges -o cube.png\n"
              "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n"
+             "          vorlane-render --paper A4 --landscape --caption --background white \\\n"
+             "                         -o handout.pdf\n"
              "          vorlane-render --turntable --fit --size 1280x720 -o turn.mp4\n")
       .arg(MinSolid)
       .arg(MaxSolid)
@@ -431,5 +469,7 @@ QString RenderUsage() {
       .arg(TTurn::DefaultStep)
       .arg(TTurn::MinFrameRate)
       .arg(TTurn::MaxFrameRate)
-      .arg(TTurn::DefaultFrameRate);
+      .arg(TTurn::DefaultFrameRate)
+      .arg(PaperList())
+      .arg(SheetMarginMillimetres);
 }

@@ -40,6 +40,10 @@ struct TRenderOptions {
   QString Output{};
   // Chosen by the output file's extension.
   TPictureFormat Format = TPictureFormat::Png;
+  // --paper and --landscape: a PDF on a sheet of that paper; --caption: a
+  // line under the picture there.
+  std::optional<TPaperChoice> Paper{};
+  bool Caption = false;
   // --turntable: a video of one whole turn from the view, in the format the
   // output's extension chooses; the turn's start is Longitude.
   std::optional<TVideoFormat> Video{};

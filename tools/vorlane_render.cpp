@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/TurningVideo.h"
 #include "app/VorlaneU.h"
@@ -108,7 +109,9 @@ int Render(TApplication &application, const TRenderOptions &options, TSafeFile &
     if (const std::optional<QString> problem = RenderView(*FormMain, options))
       return Report(ExitNotDrawn, *problem);
     if (options.Video) return RenderVideo(options, file);
-    saved = SavePicture(*FormMain, {options.Format, options.Background}, file);
+    const QString caption = options.Caption ? PictureCaption(*FormMain) : QString();
+    saved =
+        SavePicture(*FormMain, {options.Format, options.Background, options.Paper, caption}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
