@@ -1,6 +1,7 @@
 #include "app/PictureMenu.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -8,10 +9,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 
+#include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
 #include "app/VorlaneU.h"
@@ -91,23 +94,41 @@ void TPictureMenu::Popup(QPoint globalPosition) {
 
 void TPictureMenu::Copy() {
   if (!FForm.Image()) return;
-  QGuiApplication::clipboard()->setImage(FForm.Image()->Bitmap().copy());
+  auto *data = new QMimeData;
+  data->setImageData(FForm.Image()->Bitmap().copy());
+  TVectorStyle style;
+  style.Title = FForm.windowTitle();
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
+  QString error;
+  // A program that takes vector pictures gets lines that stay sharp when
+  // enlarged; the image is there whatever becomes of this.
+  if (WriteSvg(FForm.RecordScene(), style, svg, error))
+    data->setData(QStringLiteral("image/svg+xml"), svg.data());
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested =
       QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
-  QString filter = PictureFileTypes()[0].Filter;
-  const QString chosen =
-      QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, Filters(), &filter);
-  if (chosen.isEmpty()) return;
-  const QString fileName = WithExtension(chosen, filter);
+  QFileDialog dialog(&FForm, SaveTitle, suggested, Filters());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  TSaveOptions options = TSaveOptions::Remembered();
+  AddSaveOptionRows(dialog, options);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString fileName =
+      WithExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
   ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
-  SaveTo(fileName);
+  options.Remember();
+  SaveTo(fileName, options);
 }
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
+  return SaveTo(fileName, TSaveOptions());
+}
+
+bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) {
   if (!FForm.Image()) return false;
   // Written whole beside the target and renamed into place, only over a
   // regular file: a failure leaves whatever had the name as it was.
@@ -116,8 +137,13 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
   if (!file.Open()) {
     error = file.ErrorMessage();
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
-    // The window's own pixels, whatever their background.
-    const TPictureSaveResult saved = SavePicture(FForm, {*format, std::nullopt}, file);
+    TPictureFileChoice choice{*format, BackgroundColour(options.Background)};
+    if (options.Paper) {
+      choice.Paper = TPaperChoice{
+          *options.Paper, options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+      if (options.Caption) choice.Caption = PictureCaption(FForm);
+    }
+    const TPictureSaveResult saved = SavePicture(FForm, choice, file);
     if (saved) return true;
     error = saved.Reason;
   }
@@ -132,17 +158,25 @@ void TPictureMenu::Print() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, &FForm);
   dialog.setWindowTitle(PrintTitle);
+  TPrintOptions options;
+  dialog.setOptionTabs({NewPrintOptionsTab(options)});
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer)) {
+  if (!PrintTo(printer, options)) {
     QMessageBox::warning(&FForm, PrintTitle, QStringLiteral("印刷できませんでした。"));
   }
 }
 
 bool TPictureMenu::PrintTo(QPrinter &printer) {
+  return PrintTo(printer, {TBackgroundChoice::Window, false});
+}
+
+bool TPictureMenu::PrintTo(QPrinter &printer, const TPrintOptions &options) {
   TVectorStyle style;
   style.Title = FForm.windowTitle();
+  style.Background = BackgroundColour(options.Background);
   printer.setDocName(style.Title);
-  return PrintPicture(FForm.RecordScene(), style, QString(), printer);
+  const QString caption = options.Caption ? PictureCaption(FForm) : QString();
+  return PrintPicture(FForm.RecordScene(), style, caption, printer);
 }
 
 QString TPictureMenu::LastFolder() {

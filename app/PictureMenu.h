@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "app/HandoutOptions.h"
+
 class QAction;
 class QMenu;
 class QPrinter;
@@ -30,7 +32,8 @@ class TPictureMenu : public QObject {
   // Opens the menu at the given place on the screen.
   void Popup(QPoint globalPosition);
 
-  // Puts the surface's pixels on the clipboard as an image.
+  // Puts the surface's pixels on the clipboard as an image, and the same
+  // picture as a vector one (image/svg+xml) beside it.
   void Copy();
   // Asks for a file and saves the picture there.
   void Save();
@@ -38,10 +41,15 @@ class TPictureMenu : public QObject {
   // SVG or PDF); on failure shows why in a message box and leaves any file
   // of that name as it was. Returns whether the file was written.
   bool SaveTo(const QString &fileName);
-  // Asks for a printer and its page, and prints the picture on it.
+  // The same with the save dialog's choices: the background, and for a PDF
+  // the paper and the caption.
+  bool SaveTo(const QString &fileName, const TSaveOptions &options);
+  // Asks for a printer and its page, and prints the picture on it, on white
+  // unless the dialog's 図 tab asks for the window's pale cyan.
   void Print();
-  // Prints the picture centred on the printer's page.
+  // Prints the picture centred on the printer's page, as the window shows it.
   bool PrintTo(QPrinter &printer);
+  bool PrintTo(QPrinter &printer, const TPrintOptions &options);
 
   // The folder the save dialog opens in: where the last picture went.
   static QString LastFolder();
