@@ -50,6 +50,7 @@ QString HelpText() {
              "  画像を保存…  Ctrl+S  save it as PNG, SVG or PDF, on 水色, 白 or 透明, a PDF\n"
              "                       on A4, A3, B4, B5 or Letter if wished\n"
              "  印刷…        Ctrl+P  print it, on white unless asked otherwise\n"
+             "  動画を保存…          save one whole turn of the view as MP4, WebM or GIF\n"
              "\n"
              "  -h, --help     print this text and exit\n"
              "  -v, --version  print the version and exit\n"

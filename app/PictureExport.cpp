@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "app/FileExtension.h"
 #include "app/ProgramIdentity.h"
 #include "app/SceneColors.h"
 #include "app/VorlaneU.h"
@@ -66,11 +67,7 @@ const std::array<TPictureFileType, 3> &PictureFileTypes() {
 
 std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
   for (const TPictureFileType &type : PictureFileTypes()) {
-    const qsizetype extension = type.Suffix.size() + 1;
-    if (fileName.size() > extension &&
-        fileName.at(fileName.size() - extension) == QLatin1Char('.') &&
-        fileName.endsWith(type.Suffix, Qt::CaseInsensitive))
-      return type.Format;
+    if (HasExtension(fileName, type.Suffix)) return type.Format;
   }
   return std::nullopt;
 }

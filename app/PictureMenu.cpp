@@ -12,8 +12,10 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSettings>
 
+#include "app/FileExtension.h"
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
@@ -21,11 +23,13 @@
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
 #include "platform/SafeFile.h"
+#include "platform/TrackBar.h"
 
 namespace {
 
 const QString SaveTitle = QStringLiteral("画像を保存");
 const QString PrintTitle = QStringLiteral("印刷");
+const QString VideoTitle = QStringLiteral("動画を保存");
 const QString LastFolderKey = QStringLiteral("save/lastFolder");
 
 const QString UnknownExtension =
@@ -35,17 +39,39 @@ QSettings ProgramSettings() {
   return QSettings(ProgramName(), ProgramName());
 }
 
-QString Filters() {
+// While the turn is drawn frame by frame on the window's own surface, the
+// screen keeps showing the picture and the bar as they were.
+class TFrozenScreen {
+ public:
+  explicit TFrozenScreen(std::initializer_list<QWidget *> widgets) : FWidgets(widgets) {
+    for (QWidget *widget : FWidgets) widget->setUpdatesEnabled(false);
+  }
+  ~TFrozenScreen() {
+    for (QWidget *widget : FWidgets) widget->setUpdatesEnabled(true);
+  }
+  TFrozenScreen(const TFrozenScreen &) = delete;
+  TFrozenScreen &operator=(const TFrozenScreen &) = delete;
+
+ private:
+  QList<QWidget *> FWidgets;
+};
+
+// The save dialog's filters for every type of a table, ";;" between them.
+template <typename TTypes>
+QString Filters(const TTypes &types) {
   QStringList filters;
-  for (const TPictureFileType &type : PictureFileTypes()) filters << type.Filter;
+  for (const auto &type : types) filters << type.Filter;
   return filters.join(QStringLiteral(";;"));
 }
 
 // The name as typed, with the chosen filter's extension when it has none of
-// the three.
-QString WithExtension(const QString &fileName, const QString &filter) {
-  if (PictureFormatOf(fileName)) return fileName;
-  for (const TPictureFileType &type : PictureFileTypes()) {
+// the table's.
+template <typename TTypes>
+QString WithExtension(const QString &fileName, const QString &filter, const TTypes &types) {
+  for (const auto &type : types) {
+    if (HasExtension(fileName, type.Suffix)) return fileName;
+  }
+  for (const auto &type : types) {
     if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
   }
   return fileName;
@@ -58,6 +84,7 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   CopyAction = AddAction(QStringLiteral("コピー"), QKeySequence::Copy, &TPictureMenu::Copy);
   SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TPictureMenu::Save);
   PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TPictureMenu::Print);
+  VideoAction = AddAction(QStringLiteral("動画を保存…"), QKeySequence(), &TPictureMenu::SaveVideo);
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
   menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -85,7 +112,8 @@ void TPictureMenu::AttachTo(QWidget *surface) {
   surface->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(surface, &QWidget::customContextMenuRequested, this,
           [this](QPoint position) { Popup(FSurface->mapToGlobal(position)); });
-  for (QAction *action : {CopyAction, SaveAction, PrintAction}) action->setEnabled(true);
+  for (QAction *action : {CopyAction, SaveAction, PrintAction, VideoAction})
+    action->setEnabled(true);
 }
 
 void TPictureMenu::Popup(QPoint globalPosition) {
@@ -112,13 +140,13 @@ void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested =
       QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
-  QFileDialog dialog(&FForm, SaveTitle, suggested, Filters());
+  QFileDialog dialog(&FForm, SaveTitle, suggested, Filters(PictureFileTypes()));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   TSaveOptions options = TSaveOptions::Remembered();
   AddSaveOptionRows(dialog, options);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString fileName =
-      WithExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+  const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
+                                         dialog.selectedNameFilter(), PictureFileTypes());
   ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
   options.Remember();
   SaveTo(fileName, options);
@@ -149,6 +177,59 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
   }
   QMessageBox::warning(&FForm, SaveTitle,
                        QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
+                           .arg(QDir::toNativeSeparators(fileName), error));
+  return false;
+}
+
+void TPictureMenu::SaveVideo() {
+  if (!FForm.Image()) return;
+  const QString suggested =
+      QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".mp4"));
+  QFileDialog dialog(&FForm, VideoTitle, suggested, Filters(VideoFileTypes()));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
+                                         dialog.selectedNameFilter(), VideoFileTypes());
+  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  TTurn turn;
+  turn.Start = FForm.TrackBarKdo->Position();
+  SaveVideoTo(fileName, turn);
+}
+
+bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
+  if (!FForm.Image()) return false;
+  TSafeFile file = TSafeFile::FromName(fileName);
+  const std::optional<TVideoFormat> format = VideoFormatOf(fileName);
+  QString error =
+      QStringLiteral("ファイル名の拡張子は .mp4、.webm、.gif のいずれかにしてください。");
+  if (format && !file.Open()) error = file.ErrorMessage();
+  if (format && file.Error() == TSafeFile::NoError) {
+    QProgressDialog progress(QStringLiteral("動画を書き出しています…"), QStringLiteral("中止"), 0,
+                             turn.FrameCount(), &FForm);
+    progress.setWindowTitle(VideoTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    const int longitude = FForm.TrackBarKdo->Position();
+    TVideoResult written;
+    {
+      const TFrozenScreen frozen{FForm.Image(), FForm.TrackBarKdo};
+      TTurnFrames frames;
+      frames.Draw = [this](int at) {
+        FForm.TrackBarKdo->SetPosition(at);
+        return FForm.Image()->Bitmap();
+      };
+      frames.GoOn = [&progress](int frame) {
+        progress.setValue(frame);
+        return !progress.wasCanceled();
+      };
+      written = WriteTurningVideo(turn, *format, FForm.Image()->Bitmap().size(), std::nullopt,
+                                  frames, file);
+      FForm.TrackBarKdo->SetPosition(longitude);
+    }
+    if (written || written.Step == TVideoResult::Interrupted) return bool(written);
+    error = written.Reason;
+  }
+  QMessageBox::warning(&FForm, VideoTitle,
+                       QStringLiteral("動画を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }

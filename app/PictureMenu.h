@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/HandoutOptions.h"
+#include "app/TurningVideo.h"
 
 class QAction;
 class QMenu;
@@ -24,6 +25,7 @@ class TPictureMenu : public QObject {
   QAction *CopyAction = nullptr;   // "コピー", Ctrl+C
   QAction *SaveAction = nullptr;   // "画像を保存…", Ctrl+S
   QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
+  QAction *VideoAction = nullptr;  // "動画を保存…"
   QMenu *Menu() const { return FMenu; }
 
   // The picture's own surface, once it exists, opens the menu on a right
@@ -44,6 +46,14 @@ class TPictureMenu : public QObject {
   // The same with the save dialog's choices: the background, and for a PDF
   // the paper and the caption.
   bool SaveTo(const QString &fileName, const TSaveOptions &options);
+  // Asks for a file and saves a video of one whole turn there.
+  void SaveVideo();
+  // Writes one whole turn of the longitude from the view on screen, its
+  // format by the name's extension (MP4, WebM or GIF), while a progress
+  // dialog offers to stop it; the picture on screen stays as it was, and a
+  // failed or stopped video leaves no file. Returns whether it was written.
+  bool SaveVideoTo(const QString &fileName, const TTurn &turn);
+
   // Asks for a printer and its page, and prints the picture on it, on white
   // unless the dialog's 図 tab asks for the window's pale cyan.
   void Print();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FileExtension.h"
 #include "platform/SafeFile.h"
 
 extern "C" {
@@ -118,11 +119,7 @@ const std::array<TVideoFileType, 3> &VideoFileTypes() {
 
 std::optional<TVideoFormat> VideoFormatOf(const QString &fileName) {
   for (const TVideoFileType &type : VideoFileTypes()) {
-    const qsizetype extension = type.Suffix.size() + 1;
-    if (fileName.size() > extension &&
-        fileName.at(fileName.size() - extension) == QLatin1Char('.') &&
-        fileName.endsWith(type.Suffix, Qt::CaseInsensitive))
-      return type.Format;
+    if (HasExtension(fileName, type.Suffix)) return type.Format;
   }
   return std::nullopt;
 }

@@ -116,7 +116,8 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
   for (const TCase &item :
        {TCase{FMenu->CopyAction, QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C)},
         TCase{FMenu->SaveAction, QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S)},
-        TCase{FMenu->PrintAction, QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+        TCase{FMenu->PrintAction, QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        TCase{FMenu->VideoAction, QStringLiteral("動画を保存…"), QKeySequence()}}) {
     EXPECT_EQ(item.Action->text(), item.Text);
     EXPECT_EQ(item.Action->shortcut(), item.Keys) << item.Text.toStdString();
     EXPECT_EQ(item.Action->shortcutContext(), Qt::WindowShortcut);
@@ -124,7 +125,7 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FForm->actions().contains(item.Action));
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
-  EXPECT_EQ(FMenu->Menu()->actions().size(), 3);
+  EXPECT_EQ(FMenu->Menu()->actions().size(), 4);
   EXPECT_EQ(FForm->Image()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -319,6 +320,37 @@ TEST_F(PictureMenu, CopyOffersTheSvgBesideTheImage) {
   const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
   EXPECT_TRUE(svg.contains("<svg width=\"681\" height=\"509\""));
   EXPECT_FALSE(svg.contains("<image"));
+}
+
+// 動画を保存: one whole turn from the view on screen, which stays as it was.
+TEST_F(PictureMenu, SavesTheTurnAsAVideoLeavingTheViewAlone) {
+  const TViewSnapshot before = TViewSnapshot::Of(*FForm);
+  const QString gif = Path(QStringLiteral("turn.gif"));
+  TTurn turn;
+  turn.Start = -135;
+  turn.Step = 30;
+  ASSERT_TRUE(FMenu->SaveVideoTo(gif, turn));
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+  QProcess probe;
+  probe.start(
+      QStringLiteral("ffprobe"),
+      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+       QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames,width,height"),
+       QStringLiteral("-of"), QStringLiteral("csv=p=0"), gif});
+  ASSERT_TRUE(probe.waitForFinished());
+  EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray("681,509,12"));
+
+  // A name that is no video: a message box, and no file.
+  const QString wrong = Path(QStringLiteral("turn.avi"));
+  QString message;
+  AnswerModal<QMessageBox>([&] { EXPECT_FALSE(FMenu->SaveVideoTo(wrong, turn)); },
+                           [&](QMessageBox *box) {
+                             message = box->text();
+                             box->close();
+                           });
+  EXPECT_TRUE(message.contains(QStringLiteral(".mp4")));
+  EXPECT_FALSE(QFile::exists(wrong));
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
 }
 
 // Printed to a PDF file, the picture sits in the middle of the sheet, as
