@@ -41,7 +41,9 @@ QString PaperName(QPageSize::PageSizeId size) {
 void DrawOnSheet(QPainter &painter, const QRectF &area, const TPictureRecording &picture,
                  const TVectorStyle &style, const QString &caption) {
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
-  QFont font(TFonts::JapaneseFace());
+  // The window's Japanese face with its substitutes, whichever program draws
+  // the sheet, at the caption's size in points.
+  QFont font = TFonts::Japanese(1);
   font.setPointSizeF(CaptionPoints);
   const QFontMetricsF metrics(font, painter.device());
   const double captionHeight = caption.isEmpty() ? 0 : metrics.height() * CaptionLinesWithGap;

@@ -1,5 +1,7 @@
 #include "app/PictureCaption.h"
 
+#include "app/ControlChoices.h"
+#include "app/ControlTexts.h"
 #include "app/ModeByte.h"
 #include "app/VorlaneU.h"
 #include "platform/RadioGroup.h"
@@ -10,19 +12,25 @@ namespace {
 // The ideographic space that sets the caption's parts apart.
 const QString Gap = QStringLiteral("\u3000");
 
-QString ItemText(const TRadioGroup &group) {
-  const QStringList items = group.Items();
-  const int index = group.ItemIndex();
+QString ItemText(const QStringList &items, int index) {
   return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
 
 }  // namespace
 
-QString PictureCaption(const TFormMain &form) {
-  QString caption = ItemText(*form.RadioGroupN);
-  if (form.RadioGroupOption->ItemIndex() != fgBody)
-    caption += Gap + ItemText(*form.RadioGroupOption);
+QString PictureCaption(const TControlChoices &shown) {
+  QString caption = ItemText(SolidItemTexts(), shown.SolidItem);
+  if (shown.OptionItem != fgBody) caption += Gap + ItemText(OptionItemTexts(), shown.OptionItem);
   // The bar's negative latitude raises the eye.
-  return caption + Gap + QStringLiteral("経度 %1°").arg(form.TrackBarKdo->Position()) + Gap +
-         QStringLiteral("緯度 %1°").arg(-form.TrackBarIdo->Position());
+  return caption + Gap + QStringLiteral("経度 %1°").arg(shown.Longitude) + Gap +
+         QStringLiteral("緯度 %1°").arg(-shown.Latitude);
+}
+
+QString PictureCaption(const TFormMain &form) {
+  TControlChoices shown;
+  shown.SolidItem = form.RadioGroupN->ItemIndex();
+  shown.OptionItem = form.RadioGroupOption->ItemIndex();
+  shown.Latitude = form.TrackBarIdo->Position();
+  shown.Longitude = form.TrackBarKdo->Position();
+  return PictureCaption(shown);
 }

@@ -22,6 +22,7 @@
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
+#include "platform/ImageView.h"
 #include "platform/SafeFile.h"
 #include "platform/TrackBar.h"
 
@@ -123,9 +124,9 @@ void TPictureMenu::Popup(QPoint globalPosition) {
 void TPictureMenu::Copy() {
   if (!FForm.Image()) return;
   auto *data = new QMimeData;
-  data->setImageData(FForm.Image()->Bitmap().copy());
+  data->setImageData(SharedImage(*FForm.Image()).copy());
   TVectorStyle style;
-  style.Title = FForm.windowTitle();
+  style.Title = WindowCaption();
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
   QString error;
@@ -138,8 +139,7 @@ void TPictureMenu::Copy() {
 
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
-  const QString suggested =
-      QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
+  const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
   QFileDialog dialog(&FForm, SaveTitle, suggested, Filters(PictureFileTypes()));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   TSaveOptions options = TSaveOptions::Remembered();
@@ -171,7 +171,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
           *options.Paper, options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
       if (options.Caption) choice.Caption = PictureCaption(FForm);
     }
-    const TPictureSaveResult saved = SavePicture(FForm, choice, file);
+    const TPictureSaveResult saved = SavePicture(FForm.Scene(), choice, file);
     if (saved) return true;
     error = saved.Reason;
   }
@@ -183,8 +183,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
 
 void TPictureMenu::SaveVideo() {
   if (!FForm.Image()) return;
-  const QString suggested =
-      QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".mp4"));
+  const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".mp4"));
   QFileDialog dialog(&FForm, VideoTitle, suggested, Filters(VideoFileTypes()));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -211,18 +210,19 @@ bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
     const int longitude = FForm.TrackBarKdo->Position();
     TVideoResult written;
     {
-      const TFrozenScreen frozen{FForm.Image(), FForm.TrackBarKdo};
+      const TFrozenScreen frozen{FForm.ImageView(), FForm.TrackBarKdo};
       TTurnFrames frames;
       frames.Draw = [this](int at) {
         FForm.TrackBarKdo->SetPosition(at);
-        return FForm.Image()->Bitmap();
+        return SharedImage(*FForm.Image());
       };
       frames.GoOn = [&progress](int frame) {
         progress.setValue(frame);
         return !progress.wasCanceled();
       };
-      written = WriteTurningVideo(turn, *format, FForm.Image()->Bitmap().size(), std::nullopt,
-                                  frames, file);
+      const TBitmap &bitmap = FForm.Image()->Bitmap();
+      written = WriteTurningVideo(turn, *format, QSize(bitmap.Width(), bitmap.Height()),
+                                  std::nullopt, frames, file);
       FForm.TrackBarKdo->SetPosition(longitude);
     }
     if (written || written.Step == TVideoResult::Interrupted) return bool(written);
@@ -253,7 +253,7 @@ bool TPictureMenu::PrintTo(QPrinter &printer) {
 
 bool TPictureMenu::PrintTo(QPrinter &printer, const TPrintOptions &options) {
   TVectorStyle style;
-  style.Title = FForm.windowTitle();
+  style.Title = WindowCaption();
   style.Background = BackgroundColour(options.Background);
   printer.setDocName(style.Title);
   const QString caption = options.Caption ? PictureCaption(FForm) : QString();

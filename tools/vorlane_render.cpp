@@ -1,7 +1,9 @@
 // vorlane-render: writes the picture that the viewer's window shows for one
-// view state to a file, without a display.
+// view state to a file. It draws with the window's scene alone: no window is
+// made, and no display is needed.
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +11,8 @@
 
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
+#include "app/Scene.h"
 #include "app/TurningVideo.h"
-#include "app/VorlaneU.h"
-#include "platform/Application.h"
-#include "platform/DisplayCheck.h"
 #include "platform/SafeFile.h"
 #include "tools/Interruption.h"
 #include "tools/RenderOptions.h"
@@ -31,13 +31,6 @@ const char ProgramName[] = "vorlane-render";
 int Report(int status, const QString &message) {
   QTextStream(stderr) << ProgramName << ": " << message << Qt::endl;
   return status;
-}
-
-// The window is built offscreen when no display can be reached, whether none
-// is set or the one set does not answer: the picture needs none.
-void ChooseReachablePlatform() {
-  if (!CheckDisplay({QString::fromLatin1(ProgramName)}).Reachable)
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 
 QList<QByteArray> ArgumentBytes(int argc, char **argv) {
@@ -74,10 +67,10 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
-// One whole turn, each frame drawn by the window as the encoder takes it.
-TVideoResult WriteTurn(TFormMain &form, const TRenderOptions &options, TSafeFile &file) {
+// One whole turn, each frame drawn by the scene as the encoder takes it.
+TVideoResult WriteTurn(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
   TTurnFrames frames;
-  frames.Draw = [&form](int longitude) { return TurnView(form, longitude); };
+  frames.Draw = [&scene, &options](int longitude) { return TurnView(scene, options, longitude); };
   frames.GoOn = [](int) { return InterruptingSignal() == 0; };
   const std::optional<QColor> background = options.Background == TRenderOptions::StoredBackground()
                                                ? std::nullopt
@@ -85,8 +78,8 @@ TVideoResult WriteTurn(TFormMain &form, const TRenderOptions &options, TSafeFile
   return WriteTurningVideo(options.Turn, *options.Video, options.Size, background, frames, file);
 }
 
-int RenderVideo(const TRenderOptions &options, TSafeFile &file) {
-  const TVideoResult written = WriteTurn(*FormMain, options, file);
+int RenderVideo(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
+  const TVideoResult written = WriteTurn(scene, options, file);
   switch (written.Step) {
     case TVideoResult::Written:
       return ExitSuccess;
@@ -102,16 +95,15 @@ int RenderVideo(const TRenderOptions &options, TSafeFile &file) {
                 QStringLiteral("interrupted; %1 was not written").arg(file.DisplayName()));
 }
 
-int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
-  application.CreateForm(FormMain);
+int Render(const TRenderOptions &options, TSafeFile &file) {
+  TScene scene;
   TPictureSaveResult saved;
   try {
-    if (const std::optional<QString> problem = RenderView(*FormMain, options))
+    if (const std::optional<QString> problem = RenderView(scene, options))
       return Report(ExitNotDrawn, *problem);
-    if (options.Video) return RenderVideo(options, file);
-    const QString caption = options.Caption ? PictureCaption(*FormMain) : QString();
-    saved =
-        SavePicture(*FormMain, {options.Format, options.Background, options.Paper, caption}, file);
+    if (options.Video) return RenderVideo(scene, options, file);
+    const QString caption = options.Caption ? PictureCaption(ShownChoices(options)) : QString();
+    saved = SavePicture(scene, {options.Format, options.Background, options.Paper, caption}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
@@ -144,16 +136,16 @@ int main(int argc, char **argv) {
       break;
   }
 
-  // The file is checked before the window exists, so that a wrong name costs
+  // The file is checked before anything is drawn, so that a wrong name costs
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
   CatchInterruptions();
 
-  ChooseReachablePlatform();
-  TApplication application(argc, argv);
-  application.OnException = [](const QString &message) {
-    Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));
-  };
-  return Render(application, parsed.Options, file);
+  // The painters of the vector formats need the application's fonts and
+  // colours; the platform without a screen gives them, whatever display is
+  // set, since nothing is shown.
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QGuiApplication application(argc, argv);
+  return Render(parsed.Options, file);
 }
