@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "app/FileExtension.h"
 #include "app/ProgramIdentity.h"
 #include "app/Scene.h"
 #include "app/SceneColors.h"
@@ -24,6 +25,7 @@ namespace {
 // CSS pixels, in which SVG viewers measure a picture, and PDF's points.
 constexpr int PixelsPerInch = 96;
 constexpr int PointsPerInch = 72;
+constexpr double MillimetresPerInch = 25.4;
 
 bool Failed(QIODevice &device, QString &error) {
   error = device.errorString();
@@ -50,7 +52,7 @@ bool WriteInFormat(TScene &scene, const TPictureFileChoice &choice, QIODevice &d
   style.Title = WindowCaption();
   const TPictureRecording picture = scene.RecordScene();
   if (choice.Format == TPictureFormat::Svg) return WriteSvg(picture, style, device, error);
-  return WritePdf(picture, style, device, error);
+  return WritePdfOnPaper(picture, style, choice.Paper, choice.Caption, device, error);
 }
 
 }  // namespace
@@ -66,11 +68,7 @@ const std::array<TPictureFileType, 3> &PictureFileTypes() {
 
 std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
   for (const TPictureFileType &type : PictureFileTypes()) {
-    const qsizetype extension = type.Suffix.size() + 1;
-    if (fileName.size() > extension &&
-        fileName.at(fileName.size() - extension) == QLatin1Char('.') &&
-        fileName.endsWith(type.Suffix, Qt::CaseInsensitive))
-      return type.Format;
+    if (HasExtension(fileName, type.Suffix)) return type.Format;
   }
   return std::nullopt;
 }
@@ -87,10 +85,9 @@ TPictureSaveResult SavePicture(TScene &scene, const TPictureFileChoice &choice, 
   return {};
 }
 
-QImage WithBackground(const QImage &surface, const QColor &background) {
+QImage WithBackground32(const QImage &surface, const QColor &background) {
   const QRgb stored = ColorToPixel(BackgroundColor);
   const QRgb wanted = background.rgba();
-  const bool opaque = background.alpha() == 255;
   QImage picture = surface.convertToFormat(QImage::Format_ARGB32);
   if (wanted != stored) {
     for (int y = 0; y < picture.height(); ++y) {
@@ -101,7 +98,12 @@ QImage WithBackground(const QImage &surface, const QColor &background) {
     }
   }
   picture.setDevicePixelRatio(1);
-  return opaque ? picture.convertToFormat(QImage::Format_RGB888) : picture;
+  return picture;
+}
+
+QImage WithBackground(const QImage &surface, const QColor &background) {
+  const QImage picture = WithBackground32(surface, background);
+  return background.alpha() == 255 ? picture.convertToFormat(QImage::Format_RGB888) : picture;
 }
 
 bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,
@@ -131,25 +133,41 @@ bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODe
 
 bool WritePdf(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,
               QString &error) {
+  return WritePdfOnPaper(picture, style, std::nullopt, QString(), device, error);
+}
+
+bool WritePdfOnPaper(const TPictureRecording &picture, const TVectorStyle &style,
+                     const std::optional<TPaperChoice> &paper, const QString &caption,
+                     QIODevice &device, QString &error) {
   QPdfWriter pdf(&device);
   pdf.setTitle(style.Title);
   pdf.setCreator(ProgramName());
   // One pixel to the point: the page's size is whole points, as a PDF states it.
   pdf.setResolution(PointsPerInch);
-  pdf.setPageLayout(QPageLayout(
-      QPageSize(QSize(picture.Width(), picture.Height()), QString(), QPageSize::ExactMatch),
-      QPageLayout::Portrait, QMarginsF()));
+  const QPageSize pageSize =
+      paper ? QPageSize(paper->Size)
+            : QPageSize(QSize(picture.Width(), picture.Height()), QString(), QPageSize::ExactMatch);
+  const QPageLayout::Orientation orientation = paper ? paper->Orientation : QPageLayout::Portrait;
+  pdf.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF()));
   TVectorStyle onPaper = style;
   if (onPaper.Background && onPaper.Background->alpha() == 0)
     onPaper.Background = QColor(Qt::white);
   QPainter painter;
   if (!painter.begin(&pdf)) return Failed(device, error);
-  DrawVectorPicture(painter, picture, onPaper);
+  if (paper) {
+    const double margin = SheetMarginMillimetres / MillimetresPerInch * PointsPerInch;
+    const QRectF sheet = pdf.pageLayout().fullRectPoints();
+    DrawOnSheet(painter, sheet.adjusted(margin, margin, -margin, -margin), picture, onPaper,
+                caption);
+  } else {
+    DrawVectorPicture(painter, picture, onPaper);
+  }
   if (!painter.end()) return Failed(device, error);
   return true;
 }
 
-bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style, QPrinter &printer) {
+bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style,
+                  const QString &caption, QPrinter &printer) {
   const QPageLayout layout = printer.pageLayout();
   const int resolution = printer.resolution();
   const QRectF paper = layout.fullRectPixels(resolution);
@@ -158,16 +176,12 @@ bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style, Q
   // in the middle of the sheet however the printer's margins differ.
   const double marginX = std::max(margins.left(), margins.right());
   const double marginY = std::max(margins.top(), margins.bottom());
-  const double scale = std::min((paper.width() - 2 * marginX) / picture.Width(),
-                                (paper.height() - 2 * marginY) / picture.Height());
+  const QRectF area = paper.adjusted(marginX, marginY, -marginX, -marginY);
   // The painter's origin at the sheet's corner.
   printer.setFullPage(true);
-  if (!(scale > 0)) return false;
+  if (area.isEmpty()) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  painter.translate(paper.center());
-  painter.scale(scale, scale);
-  painter.translate(-picture.Width() / 2.0, -picture.Height() / 2.0);
-  DrawVectorPicture(painter, picture, style);
+  DrawOnSheet(painter, area, picture, style, caption);
   return painter.end();
 }

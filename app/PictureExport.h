@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "app/PaperSheet.h"
 #include "app/VectorPicture.h"
 
 class QIODevice;
@@ -36,6 +37,11 @@ struct TPictureFileChoice {
   // What stands where the window shows its pale cyan (transparent for
   // nothing); none keeps the window's own pixels as they are.
   std::optional<QColor> Background;
+  // A PDF on a sheet of paper, the picture fitted within its margins; none
+  // makes a page of the picture's own size.
+  std::optional<TPaperChoice> Paper{};
+  // A line under the picture on paper (empty for none).
+  QString Caption{};
 };
 
 // The outcome of saving a picture: which step failed, and the reason as the
@@ -59,6 +65,9 @@ TPictureSaveResult SavePicture(TScene &scene, const TPictureFileChoice &choice, 
 // them is blended with what lies below it, so they keep their colours
 // whatever the background, transparent included.
 QImage WithBackground(const QImage &surface, const QColor &background);
+// The same in 32 bits with alpha whatever the background, for a video's
+// frames.
+QImage WithBackground32(const QImage &surface, const QColor &background);
 
 // The recorded picture as a file of vector paths, at the bitmap's size: one
 // pixel is one CSS pixel (1/96 inch). Nothing is written as a bitmap. False,
@@ -69,7 +78,13 @@ bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODe
 // transparent background comes out white, as a page is.
 bool WritePdf(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,
               QString &error);
+// The same, or with a paper a sheet of it with the picture and the caption
+// fitted within its margins and centred.
+bool WritePdfOnPaper(const TPictureRecording &picture, const TVectorStyle &style,
+                     const std::optional<TPaperChoice> &paper, const QString &caption,
+                     QIODevice &device, QString &error);
 
 // Prints the picture on one page, as large as the printable area allows,
-// centred on the sheet.
-bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style, QPrinter &printer);
+// with the caption (when not empty) under it, centred on the sheet.
+bool PrintPicture(const TPictureRecording &picture, const TVectorStyle &style,
+                  const QString &caption, QPrinter &printer);

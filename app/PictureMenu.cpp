@@ -1,6 +1,7 @@
 #include "app/PictureMenu.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -8,10 +9,14 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSettings>
 
+#include "app/FileExtension.h"
+#include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
 #include "app/VorlaneU.h"
@@ -19,11 +24,13 @@
 #include "platform/Application.h"
 #include "platform/ImageView.h"
 #include "platform/SafeFile.h"
+#include "platform/TrackBar.h"
 
 namespace {
 
 const QString SaveTitle = QStringLiteral("画像を保存");
 const QString PrintTitle = QStringLiteral("印刷");
+const QString VideoTitle = QStringLiteral("動画を保存");
 const QString LastFolderKey = QStringLiteral("save/lastFolder");
 
 const QString UnknownExtension =
@@ -33,17 +40,39 @@ QSettings ProgramSettings() {
   return QSettings(ProgramName(), ProgramName());
 }
 
-QString Filters() {
+// While the turn is drawn frame by frame on the window's own surface, the
+// screen keeps showing the picture and the bar as they were.
+class TFrozenScreen {
+ public:
+  explicit TFrozenScreen(std::initializer_list<QWidget *> widgets) : FWidgets(widgets) {
+    for (QWidget *widget : FWidgets) widget->setUpdatesEnabled(false);
+  }
+  ~TFrozenScreen() {
+    for (QWidget *widget : FWidgets) widget->setUpdatesEnabled(true);
+  }
+  TFrozenScreen(const TFrozenScreen &) = delete;
+  TFrozenScreen &operator=(const TFrozenScreen &) = delete;
+
+ private:
+  QList<QWidget *> FWidgets;
+};
+
+// The save dialog's filters for every type of a table, ";;" between them.
+template <typename TTypes>
+QString Filters(const TTypes &types) {
   QStringList filters;
-  for (const TPictureFileType &type : PictureFileTypes()) filters << type.Filter;
+  for (const auto &type : types) filters << type.Filter;
   return filters.join(QStringLiteral(";;"));
 }
 
 // The name as typed, with the chosen filter's extension when it has none of
-// the three.
-QString WithExtension(const QString &fileName, const QString &filter) {
-  if (PictureFormatOf(fileName)) return fileName;
-  for (const TPictureFileType &type : PictureFileTypes()) {
+// the table's.
+template <typename TTypes>
+QString WithExtension(const QString &fileName, const QString &filter, const TTypes &types) {
+  for (const auto &type : types) {
+    if (HasExtension(fileName, type.Suffix)) return fileName;
+  }
+  for (const auto &type : types) {
     if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
   }
   return fileName;
@@ -56,6 +85,7 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   CopyAction = AddAction(QStringLiteral("コピー"), QKeySequence::Copy, &TPictureMenu::Copy);
   SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TPictureMenu::Save);
   PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TPictureMenu::Print);
+  VideoAction = AddAction(QStringLiteral("動画を保存…"), QKeySequence(), &TPictureMenu::SaveVideo);
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
   menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -83,7 +113,8 @@ void TPictureMenu::AttachTo(QWidget *surface) {
   surface->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(surface, &QWidget::customContextMenuRequested, this,
           [this](QPoint position) { Popup(FSurface->mapToGlobal(position)); });
-  for (QAction *action : {CopyAction, SaveAction, PrintAction}) action->setEnabled(true);
+  for (QAction *action : {CopyAction, SaveAction, PrintAction, VideoAction})
+    action->setEnabled(true);
 }
 
 void TPictureMenu::Popup(QPoint globalPosition) {
@@ -92,22 +123,40 @@ void TPictureMenu::Popup(QPoint globalPosition) {
 
 void TPictureMenu::Copy() {
   if (!FForm.Image()) return;
-  QGuiApplication::clipboard()->setImage(SharedImage(*FForm.Image()).copy());
+  auto *data = new QMimeData;
+  data->setImageData(SharedImage(*FForm.Image()).copy());
+  TVectorStyle style;
+  style.Title = WindowCaption();
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
+  QString error;
+  // A program that takes vector pictures gets lines that stay sharp when
+  // enlarged; the image is there whatever becomes of this.
+  if (WriteSvg(FForm.RecordScene(), style, svg, error))
+    data->setData(QStringLiteral("image/svg+xml"), svg.data());
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
-  QString filter = PictureFileTypes()[0].Filter;
-  const QString chosen =
-      QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, Filters(), &filter);
-  if (chosen.isEmpty()) return;
-  const QString fileName = WithExtension(chosen, filter);
+  QFileDialog dialog(&FForm, SaveTitle, suggested, Filters(PictureFileTypes()));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  TSaveOptions options = TSaveOptions::Remembered();
+  AddSaveOptionRows(dialog, options);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
+                                         dialog.selectedNameFilter(), PictureFileTypes());
   ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
-  SaveTo(fileName);
+  options.Remember();
+  SaveTo(fileName, options);
 }
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
+  return SaveTo(fileName, TSaveOptions());
+}
+
+bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) {
   if (!FForm.Image()) return false;
   // Written whole beside the target and renamed into place, only over a
   // regular file: a failure leaves whatever had the name as it was.
@@ -116,8 +165,13 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
   if (!file.Open()) {
     error = file.ErrorMessage();
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
-    // The window's own pixels, whatever their background.
-    const TPictureSaveResult saved = SavePicture(FForm.Scene(), {*format, std::nullopt}, file);
+    TPictureFileChoice choice{*format, BackgroundColour(options.Background)};
+    if (options.Paper) {
+      choice.Paper = TPaperChoice{
+          *options.Paper, options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+      if (options.Caption) choice.Caption = PictureCaption(FForm);
+    }
+    const TPictureSaveResult saved = SavePicture(FForm.Scene(), choice, file);
     if (saved) return true;
     error = saved.Reason;
   }
@@ -127,22 +181,83 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
   return false;
 }
 
+void TPictureMenu::SaveVideo() {
+  if (!FForm.Image()) return;
+  const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".mp4"));
+  QFileDialog dialog(&FForm, VideoTitle, suggested, Filters(VideoFileTypes()));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
+                                         dialog.selectedNameFilter(), VideoFileTypes());
+  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  TTurn turn;
+  turn.Start = FForm.TrackBarKdo->Position();
+  SaveVideoTo(fileName, turn);
+}
+
+bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
+  if (!FForm.Image()) return false;
+  TSafeFile file = TSafeFile::FromName(fileName);
+  const std::optional<TVideoFormat> format = VideoFormatOf(fileName);
+  QString error =
+      QStringLiteral("ファイル名の拡張子は .mp4、.webm、.gif のいずれかにしてください。");
+  if (format && !file.Open()) error = file.ErrorMessage();
+  if (format && file.Error() == TSafeFile::NoError) {
+    QProgressDialog progress(QStringLiteral("動画を書き出しています…"), QStringLiteral("中止"), 0,
+                             turn.FrameCount(), &FForm);
+    progress.setWindowTitle(VideoTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    const int longitude = FForm.TrackBarKdo->Position();
+    TVideoResult written;
+    {
+      const TFrozenScreen frozen{FForm.ImageView(), FForm.TrackBarKdo};
+      TTurnFrames frames;
+      frames.Draw = [this](int at) {
+        FForm.TrackBarKdo->SetPosition(at);
+        return SharedImage(*FForm.Image());
+      };
+      frames.GoOn = [&progress](int frame) {
+        progress.setValue(frame);
+        return !progress.wasCanceled();
+      };
+      const TBitmap &bitmap = FForm.Image()->Bitmap();
+      written = WriteTurningVideo(turn, *format, QSize(bitmap.Width(), bitmap.Height()),
+                                  std::nullopt, frames, file);
+      FForm.TrackBarKdo->SetPosition(longitude);
+    }
+    if (written || written.Step == TVideoResult::Interrupted) return bool(written);
+    error = written.Reason;
+  }
+  QMessageBox::warning(&FForm, VideoTitle,
+                       QStringLiteral("動画を保存できませんでした。\n%1\n\n詳細: %2")
+                           .arg(QDir::toNativeSeparators(fileName), error));
+  return false;
+}
+
 void TPictureMenu::Print() {
   if (!FForm.Image()) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, &FForm);
   dialog.setWindowTitle(PrintTitle);
+  TPrintOptions options;
+  dialog.setOptionTabs({NewPrintOptionsTab(options)});
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer)) {
+  if (!PrintTo(printer, options)) {
     QMessageBox::warning(&FForm, PrintTitle, QStringLiteral("印刷できませんでした。"));
   }
 }
 
 bool TPictureMenu::PrintTo(QPrinter &printer) {
+  return PrintTo(printer, {TBackgroundChoice::Window, false});
+}
+
+bool TPictureMenu::PrintTo(QPrinter &printer, const TPrintOptions &options) {
   TVectorStyle style;
   style.Title = WindowCaption();
+  style.Background = BackgroundColour(options.Background);
   printer.setDocName(style.Title);
-  return PrintPicture(FForm.RecordScene(), style, printer);
+  const QString caption = options.Caption ? PictureCaption(FForm) : QString();
+  return PrintPicture(FForm.RecordScene(), style, caption, printer);
 }
 
 QString TPictureMenu::LastFolder() {

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include "app/HandoutOptions.h"
+#include "app/TurningVideo.h"
+
 class QAction;
 class QMenu;
 class QPrinter;
@@ -22,6 +25,7 @@ class TPictureMenu : public QObject {
   QAction *CopyAction = nullptr;   // "コピー", Ctrl+C
   QAction *SaveAction = nullptr;   // "画像を保存…", Ctrl+S
   QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
+  QAction *VideoAction = nullptr;  // "動画を保存…"
   QMenu *Menu() const { return FMenu; }
 
   // The picture's own surface, once it exists, opens the menu on a right
@@ -30,7 +34,8 @@ class TPictureMenu : public QObject {
   // Opens the menu at the given place on the screen.
   void Popup(QPoint globalPosition);
 
-  // Puts the surface's pixels on the clipboard as an image.
+  // Puts the surface's pixels on the clipboard as an image, and the same
+  // picture as a vector one (image/svg+xml) beside it.
   void Copy();
   // Asks for a file and saves the picture there.
   void Save();
@@ -38,10 +43,23 @@ class TPictureMenu : public QObject {
   // SVG or PDF); on failure shows why in a message box and leaves any file
   // of that name as it was. Returns whether the file was written.
   bool SaveTo(const QString &fileName);
-  // Asks for a printer and its page, and prints the picture on it.
+  // The same with the save dialog's choices: the background, and for a PDF
+  // the paper and the caption.
+  bool SaveTo(const QString &fileName, const TSaveOptions &options);
+  // Asks for a file and saves a video of one whole turn there.
+  void SaveVideo();
+  // Writes one whole turn of the longitude from the view on screen, its
+  // format by the name's extension (MP4, WebM or GIF), while a progress
+  // dialog offers to stop it; the picture on screen stays as it was, and a
+  // failed or stopped video leaves no file. Returns whether it was written.
+  bool SaveVideoTo(const QString &fileName, const TTurn &turn);
+
+  // Asks for a printer and its page, and prints the picture on it, on white
+  // unless the dialog's 図 tab asks for the window's pale cyan.
   void Print();
-  // Prints the picture centred on the printer's page.
+  // Prints the picture centred on the printer's page, as the window shows it.
   bool PrintTo(QPrinter &printer);
+  bool PrintTo(QPrinter &printer, const TPrintOptions &options);
 
   // The folder the save dialog opens in: where the last picture went.
   static QString LastFolder();

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <initializer_list>
 
+#include "app/ControlTexts.h"
 #include "app/PictureMenu.h"
 #include "app/ProgramIdentity.h"
 #include "app/StoredSettings.h"
@@ -91,17 +92,13 @@ void TFormMain::CreateComponents() {
 
   RadioGroupN = new TRadioGroup(PanelMain);
   RadioGroupN->SetCaption(QStringLiteral("面の数"));
-  RadioGroupN->SetItems({QStringLiteral("正四面体"), QStringLiteral("正六面体"),
-                         QStringLiteral("正八面体"), QStringLiteral("正十二面体"),
-                         QStringLiteral("正二十面体")});
+  RadioGroupN->SetItems(SolidItemTexts());
   RadioGroupN->SetItemIndex(SolidItemIndex);
   Place(RadioGroupN, {1, 1, 183, 116}, alTop);
 
   RadioGroupOption = new TRadioGroup(PanelMain);
   RadioGroupOption->SetCaption(QStringLiteral("オプション"));
-  RadioGroupOption->SetItems({QStringLiteral("本体のみ"), QStringLiteral("双対多面体"),
-                              QStringLiteral("準正多面体（中点）"),
-                              QStringLiteral("準正多面体（切頭)")});
+  RadioGroupOption->SetItems(OptionItemTexts());
   RadioGroupOption->SetItemIndex(OptionItemIndex);
   Place(RadioGroupOption, {1, 117, 183, 96}, alTop);
 

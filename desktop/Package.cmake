@@ -14,7 +14,10 @@ dual, the semi-regular figure through their edge midpoints or their truncated
 figure. Two bars, or a drag on the picture, turn the view. The window's texts
 are Japanese.
 .
-vorlane-render writes the window's picture for any view to a PNG file.")
+The picture's menu copies the picture (as an image and as SVG), saves it as
+PNG, SVG or PDF on a paper of choice, and prints it, on white or transparent.
+vorlane-render writes the window's picture for any view to a PNG, SVG or PDF
+file, or a turning video of it as MP4, WebM or GIF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

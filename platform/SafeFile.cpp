@@ -42,9 +42,7 @@ QByteArray FolderOf(const QByteArray &path) {
   return path.left(slash);
 }
 
-bool WriteAll(int descriptor, const QByteArray &contents, int &error) {
-  const char *data = contents.constData();
-  qsizetype left = contents.size();
+bool WriteAll(int descriptor, const char *data, qint64 left, int &error) {
   while (left > 0) {
     const ssize_t written = ::write(descriptor, data, static_cast<size_t>(left));
     if (written < 0) {
@@ -136,24 +134,33 @@ bool TSafeFile::Open() {
 }
 
 bool TSafeFile::Commit(const QByteArray &contents) {
+  return Write(contents.constData(), contents.size()) && Commit();
+}
+
+bool TSafeFile::Write(const char *data, qint64 size) {
   if (FDescriptor < 0)
     return Fail(WriteFailed, QStringLiteral("%1 is not open").arg(DisplayName()));
   int error = 0;
-  if (!WriteAll(FDescriptor, contents, error) || (::fsync(FDescriptor) != 0 && (error = errno))) {
-    Discard();
-    return FailWithSystemReason(QStringLiteral("cannot write"), error);
+  if (!WriteAll(FDescriptor, data, size, error)) return Abandon(error);
+  return true;
+}
+
+qint64 TSafeFile::Seek(qint64 offset, int whence) {
+  if (FDescriptor < 0) return -1;
+  const off_t position = ::lseek(FDescriptor, static_cast<off_t>(offset), whence);
+  if (position < 0) {
+    Abandon(errno);
+    return -1;
   }
-  const int descriptor = std::exchange(FDescriptor, -1);
-  if (::close(descriptor) != 0) {
-    error = errno;
-    Discard();
-    return FailWithSystemReason(QStringLiteral("cannot write"), error);
-  }
-  if (::rename(FTemporary.constData(), FTarget.constData()) != 0) {
-    error = errno;
-    Discard();
-    return FailWithSystemReason(QStringLiteral("cannot write"), error);
-  }
+  return position;
+}
+
+bool TSafeFile::Commit() {
+  if (FDescriptor < 0)
+    return Fail(WriteFailed, QStringLiteral("%1 is not open").arg(DisplayName()));
+  if (::fsync(FDescriptor) != 0) return Abandon(errno);
+  if (::close(std::exchange(FDescriptor, -1)) != 0) return Abandon(errno);
+  if (::rename(FTemporary.constData(), FTarget.constData()) != 0) return Abandon(errno);
   FTemporary.clear();
   return true;
 }
@@ -168,6 +175,11 @@ bool TSafeFile::Fail(TError error, const QString &problem) {
   FError = error;
   FErrorMessage = problem;
   return false;
+}
+
+bool TSafeFile::Abandon(int error) {
+  Discard();
+  return FailWithSystemReason(QStringLiteral("cannot write"), error);
 }
 
 bool TSafeFile::FailWithSystemReason(const QString &action, int error) {

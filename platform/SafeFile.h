@@ -41,6 +41,14 @@ class TSafeFile {
   // Writes contents and puts the file in place. Needs a successful Open.
   bool Commit(const QByteArray &contents);
 
+  // For contents made piece by piece, too large to hold whole (a video):
+  // Write appends at the current offset, Seek moves it as lseek does and
+  // returns the new offset (-1 on failure), Commit() puts the file in place.
+  // A failure discards the new file; the message has the system's reason.
+  bool Write(const char *data, qint64 size);
+  qint64 Seek(qint64 offset, int whence);
+  bool Commit();
+
   TError Error() const { return FError; }
   // One line: what failed, on which file, and the system's reason.
   const QString &ErrorMessage() const { return FErrorMessage; }
@@ -51,6 +59,8 @@ class TSafeFile {
   bool Fail(TError error, const QString &problem);
   bool FailWithSystemReason(const QString &action, int error);
   void Discard();
+  // Discards the new file and fails with the system's reason for error.
+  bool Abandon(int error);
 
   QByteArray FPath;    // as given
   QByteArray FTarget;  // the file that is replaced: FPath, or where its link leads

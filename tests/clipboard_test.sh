@@ -2,7 +2,8 @@
 # Starts the viewer on a virtual X display, presses Ctrl+C in its window and
 # reads the clipboard back as another program would (xclip): the image must
 # be the window's picture pixel for pixel, which vorlane-render draws for the
-# same (first) view.
+# same (first) view; and the vector picture beside it (image/svg+xml),
+# drawn by rsvg-convert, must be vorlane-render's SVG drawn the same way.
 # Usage: clipboard_test.sh PATH_TO_VORLANE PATH_TO_VORLANE_RENDER
 set -euo pipefail
 
@@ -49,4 +50,20 @@ differing=$(compare -metric AE "$work/expected.png" "$work/clipboard.png" null: 
 size=$(identify -format '%wx%h' "$work/clipboard.png")
 [ "$differing" = "0" ] ||
   fail "the clipboard's ${size} image differs from the picture in $differing pixels"
-echo "clipboard_test: the clipboard holds the ${size} picture, pixel for pixel"
+
+xclip -selection clipboard -t TARGETS -o >"$work/targets" 2>/dev/null ||
+  fail "the clipboard lists no targets"
+grep -qx 'image/svg+xml' "$work/targets" ||
+  fail "the clipboard offers no SVG: $(tr '\n' ' ' <"$work/targets")"
+xclip -selection clipboard -t image/svg+xml -o >"$work/clipboard.svg" ||
+  fail "the clipboard's SVG could not be read"
+QT_QPA_PLATFORM=offscreen "$render" -o "$work/expected.svg" >/dev/null 2>&1 ||
+  fail "vorlane-render failed on the SVG"
+rsvg-convert "$work/clipboard.svg" -o "$work/clipboard-svg.png" ||
+  fail "rsvg-convert cannot draw the clipboard's SVG"
+rsvg-convert "$work/expected.svg" -o "$work/expected-svg.png"
+svg_size=$(identify -format '%wx%h' "$work/clipboard-svg.png")
+[ "$svg_size" = "$size" ] || fail "the clipboard's SVG is $svg_size, not $size"
+differing=$(compare -metric AE "$work/expected-svg.png" "$work/clipboard-svg.png" null: 2>&1 || true)
+[ "$differing" = "0" ] || fail "the clipboard's SVG differs from vorlane-render's in $differing pixels"
+echo "clipboard_test: the clipboard holds the ${size} picture, pixel for pixel, and its SVG"

@@ -7,14 +7,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,7 +113,8 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
   for (const TCase &item :
        {TCase{FMenu->CopyAction, QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C)},
         TCase{FMenu->SaveAction, QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S)},
-        TCase{FMenu->PrintAction, QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+        TCase{FMenu->PrintAction, QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        TCase{FMenu->VideoAction, QStringLiteral("動画を保存…"), QKeySequence()}}) {
     EXPECT_EQ(item.Action->text(), item.Text);
     EXPECT_EQ(item.Action->shortcut(), item.Keys) << item.Text.toStdString();
     EXPECT_EQ(item.Action->shortcutContext(), Qt::WindowShortcut);
@@ -117,7 +122,7 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FForm->actions().contains(item.Action));
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
-  EXPECT_EQ(FMenu->Menu()->actions().size(), 3);
+  EXPECT_EQ(FMenu->Menu()->actions().size(), 4);
   EXPECT_EQ(FForm->ImageView()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -237,6 +242,114 @@ TEST_F(PictureMenu, SaveDialogAddsTheFiltersExtensionAndRemembersTheFolder) {
                            });
 }
 
+// The dialog's background and paper: 白 and A4 on its side with the caption
+// make a PDF sheet of A4 landscape; the next dialog shows them again.
+TEST_F(PictureMenu, SaveDialogsBackgroundAndPaperAreUsedAndRemembered) {
+  const QString pdf = Path(QStringLiteral("sheet.pdf"));
+  const auto choose = [](QFileDialog *dialog, const QString &name, const QString &text) {
+    auto *box = dialog->findChild<QComboBox *>(name);
+    ASSERT_TRUE(box) << name.toStdString();
+    box->setCurrentIndex(box->findText(text));
+  };
+  AnswerModal<QFileDialog>(
+      [&] { FMenu->SaveAction->trigger(); },
+      [&](QFileDialog *dialog) {
+        choose(dialog, QStringLiteral("background"), QStringLiteral("白"));
+        choose(dialog, QStringLiteral("paper"), QStringLiteral("A4"));
+        dialog->findChild<QCheckBox *>(QStringLiteral("landscape"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("caption"))->setChecked(true);
+        dialog->selectNameFilter(dialog->nameFilters().at(2));
+        dialog->selectFile(pdf);
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_TRUE(info.readAllStandardOutput().contains("842 x 595 pts (A4)"));
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished());
+  EXPECT_TRUE(
+      QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("経度 -135°")));
+
+  AnswerModal<QFileDialog>(
+      [&] { FMenu->SaveAction->trigger(); },
+      [&](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox *>(QStringLiteral("background"))->currentText(),
+                  QStringLiteral("白"));
+        EXPECT_EQ(dialog->findChild<QComboBox *>(QStringLiteral("paper"))->currentText(),
+                  QStringLiteral("A4"));
+        EXPECT_TRUE(dialog->findChild<QCheckBox *>(QStringLiteral("landscape"))->isChecked());
+        dialog->reject();
+      });
+}
+
+// 透明 for a PNG: the background's pixels clear, every other one as drawn.
+TEST_F(PictureMenu, TransparentBackgroundLeavesOnlyTheFigure) {
+  TSaveOptions options;
+  options.Background = TBackgroundChoice::Transparent;
+  const QString png = Path(QStringLiteral("clear.png"));
+  ASSERT_TRUE(FMenu->SaveTo(png, options));
+  const QImage saved = QImage(png).convertToFormat(QImage::Format_ARGB32);
+  const QImage shown = SharedImage(*FForm->Image()).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(saved.size(), shown.size());
+  int clear = 0;
+  int wrong = 0;
+  for (int y = 0; y < saved.height(); ++y) {
+    for (int x = 0; x < saved.width(); ++x) {
+      const bool background = shown.pixel(x, y) == qRgb(192, 255, 255);
+      const bool right =
+          background ? qAlpha(saved.pixel(x, y)) == 0 : saved.pixel(x, y) == shown.pixel(x, y);
+      wrong += !right;
+      clear += background;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(clear, saved.width() * saved.height() / 2);
+}
+
+// コピー offers the SVG beside the image: the vector picture of the same size.
+TEST_F(PictureMenu, CopyOffersTheSvgBesideTheImage) {
+  FMenu->CopyAction->trigger();
+  const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->hasImage());
+  const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+  EXPECT_TRUE(svg.contains("<svg width=\"681\" height=\"509\""));
+  EXPECT_FALSE(svg.contains("<image"));
+}
+
+// 動画を保存: one whole turn from the view on screen, which stays as it was.
+TEST_F(PictureMenu, SavesTheTurnAsAVideoLeavingTheViewAlone) {
+  const TViewSnapshot before = TViewSnapshot::Of(*FForm);
+  const QString gif = Path(QStringLiteral("turn.gif"));
+  TTurn turn;
+  turn.Start = -135;
+  turn.Step = 30;
+  ASSERT_TRUE(FMenu->SaveVideoTo(gif, turn));
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+  QProcess probe;
+  probe.start(
+      QStringLiteral("ffprobe"),
+      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+       QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames,width,height"),
+       QStringLiteral("-of"), QStringLiteral("csv=p=0"), gif});
+  ASSERT_TRUE(probe.waitForFinished());
+  EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray("681,509,12"));
+
+  // A name that is no video: a message box, and no file.
+  const QString wrong = Path(QStringLiteral("turn.avi"));
+  QString message;
+  AnswerModal<QMessageBox>([&] { EXPECT_FALSE(FMenu->SaveVideoTo(wrong, turn)); },
+                           [&](QMessageBox *box) {
+                             message = box->text();
+                             box->close();
+                           });
+  EXPECT_TRUE(message.contains(QStringLiteral(".mp4")));
+  EXPECT_FALSE(QFile::exists(wrong));
+  EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+}
+
 // Printed to a PDF file, the picture sits in the middle of the sheet, as
 // wide as the printable area allows.
 TEST_F(PictureMenu, PrintsTheVectorPictureCentredOnThePage) {
@@ -248,6 +361,11 @@ TEST_F(PictureMenu, PrintsTheVectorPictureCentredOnThePage) {
   printer.setPageMargins(QMarginsF(10, 20, 30, 15), QPageLayout::Millimeter);
   ASSERT_TRUE(FMenu->PrintTo(printer));
   EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+  // The print dialog's own default, white, spends no ink on the background.
+  QPrinter white(QPrinter::HighResolution);
+  white.setOutputFormat(QPrinter::PdfFormat);
+  white.setOutputFileName(Path(QStringLiteral("white.pdf")));
+  ASSERT_TRUE(FMenu->PrintTo(white, TPrintOptions()));
 
   constexpr int DotsPerInch = 50;
   QString error;
@@ -270,6 +388,22 @@ TEST_F(PictureMenu, PrintsTheVectorPictureCentredOnThePage) {
   EXPECT_NEAR(picture.width() * mmPerPixel, 210 - 2 * 30, 2 * Slack * mmPerPixel);
   EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(),
               static_cast<double>(before.Picture.width()) / before.Picture.height(), 0.02);
+
+  const QImage whitePage =
+      vector_raster::RasterisePdf(Path(QStringLiteral("white.pdf")), DotsPerInch, error);
+  ASSERT_FALSE(whitePage.isNull()) << error.toStdString();
+  // The pale cyan as the first page shows it, just inside the picture's corner.
+  const QRgb paleCyan = page.pixel(picture.left() + 1, picture.top() + 1);
+  int cyan = 0;
+  int inked = 0;
+  for (int y = 0; y < whitePage.height(); ++y) {
+    for (int x = 0; x < whitePage.width(); ++x) {
+      cyan += whitePage.pixel(x, y) == paleCyan;
+      inked += whitePage.pixel(x, y) != qRgb(255, 255, 255);
+    }
+  }
+  EXPECT_EQ(cyan, 0);
+  EXPECT_GT(inked, 0);
 }
 
 }  // namespace

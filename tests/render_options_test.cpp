@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <set>
 
 #include "app/ProgramIdentity.h"
 #include "tools/RenderOptions.h"
@@ -145,7 +146,86 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"--fit --zoom 2 --size 100x100 -o a.png", "--fit"},
         TBadLine{"--background blau -o a.png", "'blau'"},
         TBadLine{"--background #12345 -o a.png", "--background"}, TBadLine{"-o a.gif", "'a.gif'"},
-        TBadLine{"-o a.svgz", "'a.svgz'"}, TBadLine{"-o .pdf", "'.pdf'"}));
+        TBadLine{"-o a.svgz", "'a.svgz'"}, TBadLine{"-o .pdf", "'.pdf'"},
+        // Paper.
+        TBadLine{"--paper A5 -o a.pdf", "'A5'"}, TBadLine{"--paper -o a.pdf", "'a.pdf'"},
+        TBadLine{"--landscape -o a.pdf", "add --paper"},
+        TBadLine{"--caption -o a.pdf", "add --paper"},
+        TBadLine{"--paper A4 -o a.svg", "--paper is for a PDF"},
+        TBadLine{"--paper A4 --landscape=yes -o a.pdf", "--landscape takes no value"},
+        // The turning video.
+        TBadLine{"-o a.mp4", "add --turntable"}, TBadLine{"--turntable -o a.png", "'a.png'"},
+        TBadLine{"--turntable", "FILE.mp4"}, TBadLine{"--turntable -o .gif", "'.gif'"},
+        TBadLine{"--step 5 -o a.png", "--step is for a video"},
+        TBadLine{"--fps 5 -o a.png", "--fps is for a video"},
+        TBadLine{"--turntable --step 7 -o a.mp4", "divide"},
+        TBadLine{"--turntable --step 0 -o a.mp4", "1..180"},
+        TBadLine{"--turntable --step 360 -o a.mp4", "1..180"},
+        TBadLine{"--turntable --step 1.5 -o a.mp4", "'1.5'"},
+        TBadLine{"--turntable --fps 0 -o a.gif", "1..120"},
+        TBadLine{"--turntable --fps 121 -o a.gif", "1..120"},
+        TBadLine{"--turntable=1 -o a.mp4", "--turntable takes no value"},
+        TBadLine{"--turntable --background none -o a.mp4", "transparent"},
+        TBadLine{"--turntable --background #80ff0000 -o a.webm", "transparent"}));
+
+// --turntable: the format by the extension, the turn from the longitude.
+struct TTurnLine {
+  const char *Line;
+  TVideoFormat Format;
+  TTurn Turn;
+};
+
+class TurnLine : public testing::TestWithParam<TTurnLine> {};
+
+TEST_P(TurnLine, GivesThisTurn) {
+  const TParsedArguments parsed = ParseRenderArguments(Split(GetParam().Line));
+  ASSERT_EQ(parsed.Kind, TParsedArguments::Render) << parsed.ErrorMessage.toStdString();
+  ASSERT_TRUE(parsed.Options.Video);
+  EXPECT_EQ(*parsed.Options.Video, GetParam().Format);
+  EXPECT_EQ(parsed.Options.Turn.Start, GetParam().Turn.Start);
+  EXPECT_EQ(parsed.Options.Turn.Step, GetParam().Turn.Step);
+  EXPECT_EQ(parsed.Options.Turn.FrameRate, GetParam().Turn.FrameRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TurnLine,
+    testing::Values(TTurnLine{"--turntable -o a.mp4", TVideoFormat::Mp4, {.Start = 75}},
+                    TTurnLine{"--turntable --longitude -180 --step 180 -o A.WEBM",
+                              TVideoFormat::WebM,
+                              {.Start = -180, .Step = 180}},
+                    TTurnLine{"--turntable --step 45 --fps 120 --background none -o a.gif",
+                              TVideoFormat::Gif,
+                              {.Start = 75, .Step = 45, .FrameRate = 120}},
+                    TTurnLine{"--fps 1 --turntable -o a.gif",
+                              TVideoFormat::Gif,
+                              {.Start = 75, .FrameRate = 1}}));
+
+// Frame k shows Start + k·Step, past 180 from -180 on, and the turn never
+// shows a view twice.
+TEST(Turn, WrapsPast180AndCoversTheTurnOnce) {
+  const struct {
+    TTurn Turn;
+    int Frame;
+    int Longitude;
+  } rows[] = {
+      {{.Start = 75}, 0, 75},
+      {{.Start = 75}, 105, 180},
+      {{.Start = 75}, 106, -179},
+      {{.Start = 75}, 359, 74},
+      {{.Start = 180, .Step = 90}, 1, -90},
+      {{.Start = -180, .Step = 90}, 3, 90},
+  };
+  for (const auto &row : rows) EXPECT_EQ(row.Turn.Longitude(row.Frame), row.Longitude) << row.Frame;
+  for (const int step : {1, 7, 45, 180}) {
+    const TTurn turn{.Start = 75, .Step = step};
+    EXPECT_EQ(TTurn::IsWholeTurnStep(step), step != 7);
+    if (step == 7) continue;
+    std::set<int> directions;
+    for (int frame = 0; frame < turn.FrameCount(); ++frame)
+      directions.insert((turn.Longitude(frame) + 360) % 360);
+    EXPECT_EQ(static_cast<int>(directions.size()), 360 / step);
+  }
+}
 
 TEST(RenderOptions, HelpWinsOverEveryOtherArgument) {
   for (const char *line : {"--help", "-h", "--solid 9 --help", "--bogus -h"}) {

@@ -103,15 +103,63 @@ std::optional<QString> ReadSize(const QString &option, const QString &text, QSiz
   return std::nullopt;
 }
 
-std::optional<QString> ReadOutput(const QString &option, const QString &text,
+std::optional<QString> ReadOutput(const QString &option, const QString &text, bool turntable,
                                   TRenderOptions &options) {
   if (text.isEmpty()) return QStringLiteral("%1: the file name is empty").arg(option);
+  const std::optional<TVideoFormat> video = VideoFormatOf(text);
+  if (turntable) {
+    if (!video)
+      return QStringLiteral(
+                 "%1: %2 does not name a .mp4, .webm or .gif file, as --turntable "
+                 "writes a video")
+          .arg(option, Quoted(text));
+    options.Output = text;
+    options.Video = video;
+    return std::nullopt;
+  }
+  if (video)
+    return QStringLiteral("%1: %2 names a video: add --turntable").arg(option, Quoted(text));
   const std::optional<TPictureFormat> format = PictureFormatOf(text);
   if (!format)
     return QStringLiteral("%1: %2 does not name a .png, .svg or .pdf file")
         .arg(option, Quoted(text));
   options.Output = text;
   options.Format = *format;
+  return std::nullopt;
+}
+
+// A whole number within lo..hi.
+std::optional<QString> ReadCount(const QString &option, const QString &text, int lo, int hi,
+                                 int &value) {
+  const std::optional<int> number = IsDecimal(text) ? ParseInteger(text) : std::nullopt;
+  if (!InRange(number, lo, hi))
+    return QStringLiteral("%1: %2 is not a whole number in %3")
+        .arg(option, Quoted(text), RangeText(lo, hi));
+  value = *number;
+  return std::nullopt;
+}
+
+QString PaperList() {
+  QStringList names;
+  for (const TPaper &paper : Papers()) names << paper.Name;
+  return names.join(QStringLiteral(", "));
+}
+
+std::optional<QString> ReadPaper(const QString &option, const QString &text, bool landscape,
+                                 std::optional<TPaperChoice> &paper) {
+  const std::optional<QPageSize::PageSizeId> size = PaperNamed(text);
+  if (!size) return QStringLiteral("%1: %2 is none of %3").arg(option, Quoted(text), PaperList());
+  paper = TPaperChoice{*size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+  return std::nullopt;
+}
+
+std::optional<QString> ReadStep(const QString &option, const QString &text, int &step) {
+  if (const std::optional<QString> error = ReadCount(option, text, 1, TTurn::MaxStep, step))
+    return error;
+  if (!TTurn::IsWholeTurnStep(step))
+    return QStringLiteral("%1: %2 does not divide the whole turn of %3 degrees")
+        .arg(option, text)
+        .arg(TTurn::FullTurn);
   return std::nullopt;
 }
 
@@ -154,6 +202,12 @@ struct TOptionSet {
   QCommandLineOption Zoom{QStringLiteral("zoom"), QString(), QStringLiteral("Z")};
   QCommandLineOption Fit{QStringLiteral("fit")};
   QCommandLineOption Background{QStringLiteral("background"), QString(), QStringLiteral("COLOUR")};
+  QCommandLineOption Paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
+  QCommandLineOption Landscape{QStringLiteral("landscape")};
+  QCommandLineOption Caption{QStringLiteral("caption")};
+  QCommandLineOption Turntable{QStringLiteral("turntable")};
+  QCommandLineOption Step{QStringLiteral("step"), QString(), QStringLiteral("DEG")};
+  QCommandLineOption Fps{QStringLiteral("fps"), QString(), QStringLiteral("N")};
   QCommandLineOption Output{
       {QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
   QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
@@ -162,7 +216,8 @@ struct TOptionSet {
   void AddTo(QCommandLineParser &parser) const {
     for (const QCommandLineOption *option :
          {&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size, &Zoom, &Fit,
-          &Background, &Output, &Help, &Version})
+          &Background, &Paper, &Landscape, &Caption, &Turntable, &Step, &Fps, &Output, &Help,
+          &Version})
       parser.addOption(*option);
   }
 };
@@ -204,7 +259,9 @@ QString ParseFailure(const QCommandLineParser &parser, const QStringList &argume
     const QString bare = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
     const bool isFlag =
         options.BodyEdges.names().contains(bare) || options.NoPaintCommon.names().contains(bare) ||
-        options.Fit.names().contains(bare) || options.Version.names().contains(bare);
+        options.Fit.names().contains(bare) || options.Turntable.names().contains(bare) ||
+        options.Landscape.names().contains(bare) || options.Caption.names().contains(bare) ||
+        options.Version.names().contains(bare);
     if (isFlag && argument.contains(QLatin1Char('=')))
       return QStringLiteral("%1 takes no value").arg(name);
   }
@@ -239,8 +296,17 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
     error = ReadZoom(name(set.Zoom), value(set.Zoom), options.Zoom);
   if (!error && parser.isSet(set.Background))
     error = ReadBackground(name(set.Background), value(set.Background), options.Background);
+  if (!error && parser.isSet(set.Paper))
+    error =
+        ReadPaper(name(set.Paper), value(set.Paper), parser.isSet(set.Landscape), options.Paper);
+  if (!error && parser.isSet(set.Step))
+    error = ReadStep(name(set.Step), value(set.Step), options.Turn.Step);
+  if (!error && parser.isSet(set.Fps))
+    error = ReadCount(name(set.Fps), value(set.Fps), TTurn::MinFrameRate, TTurn::MaxFrameRate,
+                      options.Turn.FrameRate);
   if (!error && parser.isSet(set.Output))
-    error = ReadOutput(QStringLiteral("-o"), value(set.Output), options);
+    error =
+        ReadOutput(QStringLiteral("-o"), value(set.Output), parser.isSet(set.Turntable), options);
   return error;
 }
 
@@ -288,9 +354,30 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
   const bool fit = parser.isSet(set.Fit);
   if (fit && parser.isSet(set.Zoom))
     return Failure(QStringLiteral("--fit chooses the zoom itself: give --fit or --zoom"));
+  const bool turntable = parser.isSet(set.Turntable);
+  for (const QCommandLineOption *videoOnly : {&set.Step, &set.Fps}) {
+    if (!turntable && parser.isSet(*videoOnly))
+      return Failure(
+          QStringLiteral("--%1 is for a video: add --turntable").arg(videoOnly->names().first()));
+  }
   if (const std::optional<QString> error = ReadValues(parser, set, options)) return Failure(*error);
   if (!parser.isSet(set.Output))
-    return Failure(QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
+    return Failure(turntable
+                       ? QStringLiteral("no output file: give -o FILE.mp4, FILE.webm or FILE.gif")
+                       : QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
+  for (const QCommandLineOption *onPaper : {&set.Landscape, &set.Caption}) {
+    if (!options.Paper && parser.isSet(*onPaper))
+      return Failure(QStringLiteral("--%1 is for a sheet of paper: add --paper")
+                         .arg(onPaper->names().first()));
+  }
+  if (options.Paper && options.Format != TPictureFormat::Pdf)
+    return Failure(QStringLiteral("--paper is for a PDF: write a .pdf file"));
+  options.Caption = parser.isSet(set.Caption);
+  if (options.Video && !KeepsTransparency(*options.Video) && options.Background.alpha() != 255)
+    return Failure(
+        QStringLiteral("--background: an MP4 or WebM video cannot be transparent; "
+                       "give a colour, or write a .gif"));
+  options.Turn.Start = options.Longitude;
   ChooseSizeAndZoom(fit, options);
 
   TParsedArguments result;
@@ -307,6 +394,7 @@ QString RenderUsage() {
   const TRenderOptions defaults;
   return QStringLiteral(
              "Usage: vorlane-render [OPTION]... -o FILE.png|FILE.svg|FILE.pdf\n"
+             "       vorlane-render --turntable [OPTION]... -o FILE.mp4|FILE.webm|FILE.gif\n"
              "Draws the picture that the viewer's window shows for one view state and\n"
              "writes it to a file, at any size. Needs no display. A PNG holds the\n"
              "surface's exact pixels (24-bit RGB, or with alpha for a transparent or\n"
@@ -334,16 +422,33 @@ QString RenderUsage() {
              "                    --size, keeping its proportions\n"
              "  --background C    the background: a colour name or #rrggbb, or none for a\n"
              "                    transparent one (default the window's pale cyan)\n"
-             "  -o, --output FILE the file to write, .png, .svg or .pdf; a regular file is\n"
-             "                    replaced only once complete, anything else is refused\n"
+             "  --paper NAME      put a PDF's picture on a sheet of paper, fitted within\n"
+             "                    %23 mm margins and centred: %22 (B4 and B5\n"
+             "                    as JIS); without it the page is the picture's own size\n"
+             "  --landscape       lay the paper on its side\n"
+             "  --caption         print the figure's name and the view's angles under the\n"
+             "                    picture on the paper\n"
+             "  --turntable       write a video of one whole turn of the longitude instead,\n"
+             "                    from --longitude on: MP4 (H.264), WebM (VP9) or GIF, by\n"
+             "                    the output's extension; a transparent background only in a GIF\n"
+             "  --step DEG        the turn's step between frames, a divisor of 360 up to %17\n"
+             "                    (default %18): 360/DEG frames\n"
+             "  --fps N           frames per second, %19..%20 (default %21)\n"
+             "  -o, --output FILE the file to write, .png, .svg or .pdf (.mp4, .webm or .gif\n"
+             "                    with --turntable); a regular file is replaced only once\n"
+             "                    complete, anything else is refused\n"
              "  -h, --help        print this text and exit\n"
              "  --version         print the version and exit\n"
              "\n"
              "Exit status: 0 written, 1 the picture could not be drawn, 2 bad arguments or\n"
-             "a file that cannot be written (nothing is written then).\n"
+             "a file that cannot be written (nothing is written then); a video interrupted\n"
+             "by a signal leaves no file and exits with 128 + the signal's number.\n"
              "\n"
              "Examples: vorlane-render --solid cube --option dual --body-edges -o cube.png\n"
-             "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n")
+             "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n"
+             "          vorlane-render --paper A4 --landscape --caption --background white \\\n"
+             "                         -o handout.pdf\n"
+             "          vorlane-render --turntable --fit --size 1280x720 -o turn.mp4\n")
       .arg(MinSolid)
       .arg(MaxSolid)
       .arg(MinOption)
@@ -359,5 +464,12 @@ QString RenderUsage() {
       .arg(defaults.Size.width())
       .arg(defaults.Size.height())
       .arg(MinZoom)
-      .arg(MaxZoom);
+      .arg(MaxZoom)
+      .arg(TTurn::MaxStep)
+      .arg(TTurn::DefaultStep)
+      .arg(TTurn::MinFrameRate)
+      .arg(TTurn::MaxFrameRate)
+      .arg(TTurn::DefaultFrameRate)
+      .arg(PaperList())
+      .arg(SheetMarginMillimetres);
 }

@@ -9,6 +9,7 @@
 #include "app/ModeByte.h"
 #include "app/PictureExport.h"
 #include "app/StoredSettings.h"
+#include "app/TurningVideo.h"
 
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
@@ -39,6 +40,14 @@ struct TRenderOptions {
   QString Output{};
   // Chosen by the output file's extension.
   TPictureFormat Format = TPictureFormat::Png;
+  // --paper and --landscape: a PDF on a sheet of that paper; --caption: a
+  // line under the picture there.
+  std::optional<TPaperChoice> Paper{};
+  bool Caption = false;
+  // --turntable: a video of one whole turn from the view, in the format the
+  // output's extension chooses; the turn's start is Longitude.
+  std::optional<TVideoFormat> Video{};
+  TTurn Turn{};
 
   static QColor StoredBackground();
 };

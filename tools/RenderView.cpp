@@ -6,8 +6,7 @@
 #include "app/Scene.h"
 #include "app/StoredSettings.h"
 #include "drawing/MyImage.h"
-
-namespace {
+#include "platform/ImageView.h"
 
 TControlChoices ChoiceOf(const TRenderOptions &options) {
   TControlChoices choice;
@@ -19,6 +18,8 @@ TControlChoices ChoiceOf(const TRenderOptions &options) {
   choice.Longitude = options.Longitude;
   return choice;
 }
+
+namespace {
 
 QString SizeText(QSize size) {
   return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -48,4 +49,20 @@ std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options) 
     return QStringLiteral("the drawing surface came out %1 instead of %2")
         .arg(SizeText(bitmap), SizeText(options.Size));
   return std::nullopt;
+}
+
+TControlChoices ShownChoices(const TRenderOptions &options) {
+  // The rules alone, on a scene that draws nothing.
+  TScene rules;
+  return rules.ChooseView(ChoiceOf(options));
+}
+
+QImage TurnView(TScene &scene, const TRenderOptions &options, int longitude) {
+  if (!scene.Image()) return QImage();
+  TControlChoices choices = ChoiceOf(options);
+  choices.Longitude = longitude;
+  // As a step of the longitude bar: its handler's rule, then the picture.
+  scene.ChooseView(choices);
+  scene.DrawScene();
+  return SharedImage(*scene.Image());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <optional>
 
+#include "app/ControlChoices.h"
 #include "tools/RenderOptions.h"
 
 class TScene;
@@ -15,3 +17,17 @@ class TScene;
 // picture is then on the scene's surface; when none came out, a line says
 // why. The scene must not have made its surface yet.
 std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options);
+
+// The controls' values that the view state of options asks for.
+TControlChoices ChoiceOf(const TRenderOptions &options);
+
+// The values the controls would show for the view state of options: the
+// bars' positions where their thumbs stop, the body's edges as option 0
+// checks them.
+TControlChoices ShownChoices(const TRenderOptions &options);
+
+// Turns the view drawn by RenderView to the longitude through the control
+// rules, as a step of the longitude bar does, draws it and returns the
+// picture (sharing the surface's pixels, valid until the next drawing); null
+// while the scene has no surface.
+QImage TurnView(TScene &scene, const TRenderOptions &options, int longitude);

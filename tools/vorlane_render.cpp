@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/Scene.h"
+#include "app/TurningVideo.h"
 #include "platform/SafeFile.h"
+#include "tools/Interruption.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderView.h"
 
@@ -20,6 +23,8 @@ namespace {
 constexpr int ExitSuccess = 0;
 constexpr int ExitNotDrawn = 1;
 constexpr int ExitBadInput = 2;
+// A run stopped by a signal ends as the shell reports a process it killed.
+constexpr int ExitBySignal = 128;
 
 const char ProgramName[] = "vorlane-render";
 
@@ -62,13 +67,43 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
+// One whole turn, each frame drawn by the scene as the encoder takes it.
+TVideoResult WriteTurn(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
+  TTurnFrames frames;
+  frames.Draw = [&scene, &options](int longitude) { return TurnView(scene, options, longitude); };
+  frames.GoOn = [](int) { return InterruptingSignal() == 0; };
+  const std::optional<QColor> background = options.Background == TRenderOptions::StoredBackground()
+                                               ? std::nullopt
+                                               : std::optional<QColor>(options.Background);
+  return WriteTurningVideo(options.Turn, *options.Video, options.Size, background, frames, file);
+}
+
+int RenderVideo(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
+  const TVideoResult written = WriteTurn(scene, options, file);
+  switch (written.Step) {
+    case TVideoResult::Written:
+      return ExitSuccess;
+    case TVideoResult::NotEncoded:
+      return Report(ExitNotDrawn,
+                    QStringLiteral("cannot encode the video: %1").arg(written.Reason));
+    case TVideoResult::NotStored:
+      return Report(ExitBadInput, written.Reason);
+    case TVideoResult::Interrupted:
+      break;
+  }
+  return Report(ExitBySignal + InterruptingSignal(),
+                QStringLiteral("interrupted; %1 was not written").arg(file.DisplayName()));
+}
+
 int Render(const TRenderOptions &options, TSafeFile &file) {
   TScene scene;
   TPictureSaveResult saved;
   try {
     if (const std::optional<QString> problem = RenderView(scene, options))
       return Report(ExitNotDrawn, *problem);
-    saved = SavePicture(scene, {options.Format, options.Background}, file);
+    if (options.Video) return RenderVideo(scene, options, file);
+    const QString caption = options.Caption ? PictureCaption(ShownChoices(options)) : QString();
+    saved = SavePicture(scene, {options.Format, options.Background, options.Paper, caption}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
@@ -105,6 +140,7 @@ int main(int argc, char **argv) {
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
+  CatchInterruptions();
 
   // The painters of the vector formats need the application's fonts and
   // colours; the platform without a screen gives them, whatever display is

@@ -1,0 +1,150 @@
+#include "app/HandoutOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSettings>
+
+#include "app/PaperSheet.h"
+#include "app/ProgramIdentity.h"
+
+namespace {
+
+const QString BackgroundKey = QStringLiteral("save/background");
+const QString PaperKey = QStringLiteral("save/paper");
+const QString LandscapeKey = QStringLiteral("save/landscape");
+const QString CaptionKey = QStringLiteral("save/caption");
+
+const QString CaptionText = QStringLiteral("図の名前と角度を下に書く");
+
+struct TBackgroundItem {
+  TBackgroundChoice Choice;
+  const char *Text;
+};
+
+const TBackgroundItem BackgroundItems[] = {
+    {TBackgroundChoice::Window, "水色"},
+    {TBackgroundChoice::White, "白"},
+    {TBackgroundChoice::Transparent, "透明"},
+};
+
+QSettings ProgramSettings() {
+  return QSettings(ProgramName(), ProgramName());
+}
+
+QComboBox *NewBackgroundBox(TBackgroundChoice current, bool withTransparent) {
+  auto *box = new QComboBox;
+  box->setObjectName(QStringLiteral("background"));
+  for (const TBackgroundItem &item : BackgroundItems) {
+    if (item.Choice == TBackgroundChoice::Transparent && !withTransparent) continue;
+    box->addItem(QString::fromUtf8(item.Text), static_cast<int>(item.Choice));
+  }
+  box->setCurrentIndex(std::max(0, box->findData(static_cast<int>(current))));
+  return box;
+}
+
+TBackgroundChoice ChoiceOf(const QComboBox &box) {
+  return static_cast<TBackgroundChoice>(box.currentData().toInt());
+}
+
+}  // namespace
+
+std::optional<QColor> BackgroundColour(TBackgroundChoice choice) {
+  switch (choice) {
+    case TBackgroundChoice::Window:
+      break;
+    case TBackgroundChoice::White:
+      return QColor(Qt::white);
+    case TBackgroundChoice::Transparent:
+      return QColor(Qt::transparent);
+  }
+  return std::nullopt;
+}
+
+// A settings file holds text: anything it holds that is not one of the
+// choices is the default.
+TSaveOptions TSaveOptions::Remembered() {
+  const QSettings settings = ProgramSettings();
+  TSaveOptions options;
+  const int background = settings.value(BackgroundKey).toInt();
+  for (const TBackgroundItem &item : BackgroundItems) {
+    if (static_cast<int>(item.Choice) == background) options.Background = item.Choice;
+  }
+  options.Paper = PaperNamed(settings.value(PaperKey).toString());
+  options.Landscape = settings.value(LandscapeKey).toBool();
+  options.Caption = settings.value(CaptionKey).toBool();
+  return options;
+}
+
+void TSaveOptions::Remember() const {
+  QSettings settings = ProgramSettings();
+  settings.setValue(BackgroundKey, static_cast<int>(Background));
+  settings.setValue(PaperKey, Paper ? PaperName(*Paper) : QString());
+  settings.setValue(LandscapeKey, Landscape);
+  settings.setValue(CaptionKey, Caption);
+}
+
+// Qt's own file dialog lays its rows out in a grid: the choices go below,
+// label and control in its two columns, as its own rows are.
+void AddSaveOptionRows(QFileDialog &dialog, TSaveOptions &options) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+  if (!grid) return;
+
+  QComboBox *background = NewBackgroundBox(options.Background, true);
+  QObject::connect(background, &QComboBox::currentIndexChanged, &dialog,
+                   [&options, background] { options.Background = ChoiceOf(*background); });
+
+  auto *paper = new QComboBox;
+  paper->setObjectName(QStringLiteral("paper"));
+  paper->addItem(QStringLiteral("図の大きさ"));
+  for (const TPaper &sheet : Papers()) paper->addItem(sheet.Name, static_cast<int>(sheet.Size));
+  if (options.Paper) paper->setCurrentIndex(std::max(0, paper->findData(*options.Paper)));
+  auto *landscape = new QCheckBox(QStringLiteral("横向き"));
+  landscape->setObjectName(QStringLiteral("landscape"));
+  landscape->setChecked(options.Landscape);
+  auto *caption = new QCheckBox(CaptionText);
+  caption->setObjectName(QStringLiteral("caption"));
+  caption->setChecked(options.Caption);
+  const auto paperChanged = [&options, paper, landscape, caption] {
+    const QVariant size = paper->currentData();
+    options.Paper = size.isValid() ? std::optional(static_cast<QPageSize::PageSizeId>(size.toInt()))
+                                   : std::nullopt;
+    landscape->setEnabled(options.Paper.has_value());
+    caption->setEnabled(options.Paper.has_value());
+  };
+  paperChanged();
+  QObject::connect(paper, &QComboBox::currentIndexChanged, &dialog, paperChanged);
+  QObject::connect(landscape, &QCheckBox::toggled, &dialog,
+                   [&options](bool on) { options.Landscape = on; });
+  QObject::connect(caption, &QCheckBox::toggled, &dialog,
+                   [&options](bool on) { options.Caption = on; });
+
+  int row = grid->rowCount();
+  grid->addWidget(new QLabel(QStringLiteral("背景:")), row, 0);
+  grid->addWidget(background, row++, 1);
+  grid->addWidget(new QLabel(QStringLiteral("PDF の用紙:")), row, 0);
+  grid->addWidget(paper, row++, 1);
+  grid->addWidget(landscape, row++, 1);
+  grid->addWidget(caption, row, 1);
+}
+
+QWidget *NewPrintOptionsTab(TPrintOptions &options) {
+  auto *tab = new QWidget;
+  tab->setWindowTitle(QStringLiteral("図"));
+  auto *form = new QFormLayout(tab);
+  QComboBox *background = NewBackgroundBox(options.Background, false);
+  QObject::connect(background, &QComboBox::currentIndexChanged, tab,
+                   [&options, background] { options.Background = ChoiceOf(*background); });
+  auto *caption = new QCheckBox(CaptionText);
+  caption->setObjectName(QStringLiteral("caption"));
+  caption->setChecked(options.Caption);
+  QObject::connect(caption, &QCheckBox::toggled, tab,
+                   [&options](bool on) { options.Caption = on; });
+  form->addRow(QStringLiteral("背景:"), background);
+  form->addRow(caption);
+  return tab;
+}
