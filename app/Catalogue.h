@@ -16,7 +16,10 @@ inline constexpr int SolidCount = 5;
 using TFace = TIndexedArray<std::uint8_t, 1, 5>;
 using TPerSolid = TIndexedArray<std::uint8_t, 1, SolidCount>;
 
-// The golden ratio and its square as the tables hold them, to eight places.
+// The golden ratio and its square as the tables hold them: 1.61803395 is
+// not the golden ratio rounded (that is 1.61803399) but the tables' own value,
+// which every picture is drawn with; its square is taken as Phi + 1 in the
+// same digits.
 inline constexpr double Phi = 1.61803395;
 inline constexpr double PhiSquared = 2.61803395;
 

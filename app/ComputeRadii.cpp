@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/Catalogue.h"
+#include "app/FacePolygon.h"
 #include "app/Scene.h"
 #include "drawing/MyImage3.h"
 
@@ -9,9 +10,9 @@
 void TScene::ComputeRadii() {
   for (int solid = 1; solid <= SolidCount; ++solid) {
     FOuterR[solid] = TMyImage3::Distance(Origin, Vertices[FirstVertex[solid]]);
-    const TFace &face = Faces[FirstFace[solid]];
-    TVector3 sum = TMyImage3::MakeVector(0, 0, 0);
-    for (int k = 1; k <= FaceSize[solid]; ++k) sum = TMyImage3::AddVector(sum, Vertices[face[k]]);
+    // The centroid's length as the sum's length over n: the radii, and with
+    // them every picture's scale, are these very bits.
+    const TVector3 sum = FaceVertexSum(Faces[FirstFace[solid]], FaceSize[solid]);
     FInnerR[solid] = std::sqrt(sum.X * sum.X + sum.Y * sum.Y + sum.Z * sum.Z) / FaceSize[solid];
   }
 }

@@ -56,8 +56,12 @@ TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure) {
   return result;
 }
 
-TVector3 FaceCentroid(const TFace &face, int n) {
+TVector3 FaceVertexSum(const TFace &face, int n) {
   TVector3 sum = TMyImage3::MakeVector(0, 0, 0);
   for (int k = 1; k <= n; ++k) sum = TMyImage3::AddVector(sum, Vertices[face[k]]);
-  return TMyImage3::ScaleVector(sum, 1.0 / n);
+  return sum;
+}
+
+TVector3 FaceCentroid(const TFace &face, int n) {
+  return TMyImage3::ScaleVector(FaceVertexSum(face, n), 1.0 / n);
 }

@@ -18,5 +18,7 @@ struct TFacePolygon {
 // the truncated figure (fgTruncated).
 TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure);
 
-// The centre of the face and of each of its polygons.
+// The sum of the face's n corners, first to last; the centre of the face and
+// of each of its polygons is that sum over n.
+TVector3 FaceVertexSum(const TFace &face, int n);
 TVector3 FaceCentroid(const TFace &face, int n);

@@ -1,3 +1,5 @@
+#include <QSignalBlocker>
+
 #include "app/ModeByte.h"
 #include "app/PictureMenu.h"
 #include "app/StoredSettings.h"
@@ -79,7 +81,8 @@ void TFormMain::ButtonDrawClick(QObject *) {
 }
 
 // Dragging the picture with the left button turns the view. It moves the
-// bars, whose own handler redraws, so the bars always show the view. The
+// bars, then runs their handler once, so the bars always show the view and a
+// diagonal move draws one picture, not one for each bar. The
 // surface keeps the mouse from the press to the release, so a drag that leaves
 // the picture goes on turning; a click without motion changes nothing.
 void TFormMain::ImageMouseDown(TMouseButton Button, int X, int Y) {
@@ -90,8 +93,15 @@ void TFormMain::ImageMouseDown(TMouseButton Button, int X, int Y) {
 void TFormMain::ImageMouseMove(int X, int Y) {
   if (!FDragTurn.Active()) return;
   const TBarPositions bars = FDragTurn.Follow({X, Y});
-  TrackBarKdo->SetPosition(bars.Longitude);
-  TrackBarIdo->SetPosition(bars.Latitude);
+  const TBarPositions before{TrackBarKdo->Position(), TrackBarIdo->Position()};
+  {
+    const QSignalBlocker longitude(TrackBarKdo);
+    const QSignalBlocker latitude(TrackBarIdo);
+    TrackBarKdo->SetPosition(bars.Longitude);
+    TrackBarIdo->SetPosition(bars.Latitude);
+  }
+  if (TrackBarKdo->Position() != before.Longitude || TrackBarIdo->Position() != before.Latitude)
+    TrackBarIdoChange(TrackBarKdo);
 }
 
 void TFormMain::ImageMouseUp(TMouseButton Button, int X, int Y) {

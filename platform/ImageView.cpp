@@ -69,8 +69,7 @@ TImageView::~TImageView() {
 }
 
 void TImageView::Show(TImage &image) {
-  if (FImage == &image) return;
-  if (FImage) FImage->SetHost(nullptr);
+  if (FImage && FImage != &image) FImage->SetHost(nullptr);
   FImage = &image;
   image.SetHost(this);
   SetAlign(this, image.Align());

@@ -101,6 +101,45 @@ TEST_F(MouseTurnTest, DragMovesBothBarsAndThePictureIsAFreshWindows) {
   ExpectPictureOfAFreshWindow();
 }
 
+// Stands in for the window's view of the surface for a while, counting the
+// surface's drawing operations; the window's view takes the surface back.
+class TCountingHost : public TImageHost {
+ public:
+  explicit TCountingHost(TFormMain &form) : FForm(form) { form.Image()->SetHost(this); }
+  ~TCountingHost() { FForm.ImageView()->Show(*FForm.Image()); }
+  TCountingHost(const TCountingHost &) = delete;
+  TCountingHost &operator=(const TCountingHost &) = delete;
+
+  int Operations = 0;
+
+ private:
+  TColor SystemColor(TColor color) const override { return color; }
+  void BitmapReplaced() override {}
+  void BitmapChanged() override { ++Operations; }
+  void ImageGone() override {}
+
+  TFormMain &FForm;
+};
+
+// A move that turns both bars draws one picture, as many operations as the
+// picture of the view it reaches takes, not one picture for each bar.
+TEST_F(MouseTurnTest, DiagonalMoveDrawsOnePicture) {
+  const QPoint start = Centre();
+  Press(start);
+  int moved = 0;
+  {
+    TCountingHost host(*Form);
+    MoveHeld(start + QPoint(30, -45));
+    moved = host.Operations;
+  }
+  ExpectBarsAndAngles(StoredLongitude + 10, StoredLatitude - 15);
+  Release(start + QPoint(30, -45));
+  TCountingHost host(*Form);
+  Form->ButtonDrawClick(Form.get());
+  EXPECT_GT(host.Operations, 0);
+  EXPECT_EQ(moved, host.Operations);
+}
+
 // The surface keeps the mouse from the press on, so its events carry points
 // outside the picture; the bars stop at their ends.
 TEST_F(MouseTurnTest, DragGoesOnOutsideThePictureUntilRelease) {

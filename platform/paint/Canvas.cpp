@@ -53,8 +53,6 @@ void TCanvas::FillRect(const TRect &rect) {
   const int top = std::max(rect.Top, 0);
   const int right = std::min(rect.Right, FBitmap.Width());
   const int bottom = std::min(rect.Bottom, FBitmap.Height());
-  if (FRecorder != nullptr)
-    FRecorder->RectFilled(rect, Resolve(FBrushColor), FBrushStyle, FHatchScale);
   if (left < right && top < bottom && FBrushStyle != bsClear) {
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const bool wholeRows = left == 0 && right == FBitmap.Stride();
@@ -73,13 +71,10 @@ void TCanvas::FillRect(const TRect &rect) {
 
 void TCanvas::MoveTo(int x, int y) {
   FPenPos = TPoint{x, y};
-  if (FRecorder != nullptr) FRecorder->PenMoved(FPenPos);
 }
 
 void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
-  if (FRecorder != nullptr)
-    FRecorder->LineDrawn(FPenPos, to, Resolve(FPenColor), FPenWidth, FPenMode);
   FStroke.Line(FBitmap, FPenPos, to, FPenWidth, Resolve(FPenColor), FPenMode);
   FPenPos = to;
   Changed();
@@ -91,9 +86,6 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-  if (FRecorder != nullptr)
-    FRecorder->FloodFilled(TPoint{x, y}, Resolve(color), style, Resolve(FBrushColor), FBrushStyle,
-                           FHatchScale);
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const TColor border = Resolve(color);

@@ -3,7 +3,6 @@
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/CanvasHost.h"
-#include "platform/paint/CanvasRecorder.h"
 #include "platform/paint/Colors.h"
 #include "platform/paint/FloodFill.h"
 #include "platform/paint/Point.h"
@@ -35,11 +34,6 @@ class TCanvas {
   void SetBrushColor(TColor color);
   TBrushStyle BrushStyle() const { return FBrushStyle; }
   void SetBrushStyle(TBrushStyle style);
-
-  // Tells recorder of every operation from now on; null stops the telling.
-  // The canvas does not own it.
-  void SetRecorder(TCanvasRecorder *recorder) { FRecorder = recorder; }
-  TCanvasRecorder *Recorder() const { return FRecorder; }
 
   // The spacing and thickness of the brush's hatch lines; the stored scale
   // paints the brush patterns' 8 x 8 table.
@@ -83,7 +77,6 @@ class TCanvas {
 
   TBitmap &FBitmap;
   TCanvasHost *FHost;
-  TCanvasRecorder *FRecorder = nullptr;
   TColor FPenColor = clBlack;
   TPenMode FPenMode = pmCopy;
   int FPenWidth = 1;

@@ -11,6 +11,7 @@
 #include "platform/paint/Point.h"
 #include "platform/paint/RunSearch.h"
 #include "platform/paint/SearchStack.h"
+#include "platform/paint/WideRunSearch.h"
 
 // The walk of a flood fill's region, with the caller's painter inlined: a
 // call per run would make the compiler keep the walk's state in memory

@@ -6,9 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "platform/paint/WideRunSearch.h"
+#if defined(VORLANE_WIDE_RUN_SEARCH)
 #include <immintrin.h>
-#define VORLANE_WIDE_RUN_SEARCH 1
 #endif
 
 // The flood fill's searches along a row for the ends of runs of its region.

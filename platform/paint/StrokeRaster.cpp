@@ -66,15 +66,19 @@ constexpr std::int64_t GatheredRadius = 63;
 // small ring, and painted at once. FixedRadius is the pen's radius where it is
 // known when compiling, so that gathering a row is a fixed sequence of steps
 // with no loop to count (the pens of a picture are narrow and few), or 0 for
-// any radius up to GatheredRadius. EqualChords says that the disc's chords
+// any radius up to GatheredRadius. TChords::Equal says that the disc's chords
 // are all as long on every row it covers (a pen 3 pixels wide is a 3 x 3
 // square): the line's runs move one way across the rows, so the outermost
 // of the runs within the radius are those at its two ends, and a row is
-// gathered from those two alone. Inside says that the whole stroke lies in
-// the bitmap, so that no row needs clipping. Flattened: the walk, the
+// gathered from those two alone. TStrokePlace::Inside says that the whole
+// stroke lies in the bitmap, so that no row needs clipping. Flattened: the walk, the
 // gathering and the painting of a row become one loop, with no call per run
 // or per row.
-template <std::int64_t FixedRadius, bool EqualChords = false, bool Inside = false>
+enum class TChords { Varying, Equal };
+enum class TStrokePlace { MayLeaveBitmap, Inside };
+
+template <std::int64_t FixedRadius, TChords Chords = TChords::Varying,
+          TStrokePlace Place = TStrokePlace::MayLeaveBitmap>
 [[gnu::flatten]] void GatherWideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
                                      const TPenSpan &pen) {
   constexpr std::int64_t RingSize = 128;  // a power of two above 2 * GatheredRadius
@@ -97,7 +101,7 @@ template <std::int64_t FixedRadius, bool EqualChords = false, bool Inside = fals
   };
 
   auto paintRow = [&](std::int64_t row, std::int64_t left, std::int64_t right) {
-    if constexpr (Inside) {
+    if constexpr (Place == TStrokePlace::Inside) {
       pen.Paint(bitmap.Row(static_cast<int>(row)) + left, right - left + 1);
     } else {
       PaintClipped(bitmap, row, left, right, pen);
@@ -120,7 +124,7 @@ template <std::int64_t FixedRadius, bool EqualChords = false, bool Inside = fals
   // A row that the runs index - radius .. index + radius all reach.
   auto gatherWhole = [&](std::int64_t index) {
     const std::int64_t firstRun = index - radius;
-    if constexpr (EqualChords) {
+    if constexpr (Chords == TChords::Equal) {
       const TRun &nearRun = runAt(firstRun);
       const TRun &farRun = runAt(index + radius);
       const std::int64_t half = halfChords[0];
@@ -198,9 +202,9 @@ void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
       if (HalfChord(width, 0) != HalfChord(width, radius)) {
         GatherWideLine<1>(bitmap, from, to, width, pen);
       } else if (StrokeInside(bitmap, from, to, radius)) {
-        GatherWideLine<1, true, true>(bitmap, from, to, width, pen);
+        GatherWideLine<1, TChords::Equal, TStrokePlace::Inside>(bitmap, from, to, width, pen);
       } else {
-        GatherWideLine<1, true>(bitmap, from, to, width, pen);
+        GatherWideLine<1, TChords::Equal>(bitmap, from, to, width, pen);
       }
       return;
     case 2:
