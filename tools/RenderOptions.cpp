@@ -74,8 +74,8 @@ std::optional<QString> ReadChoice(const QString &option, const QString &text, in
   return std::nullopt;
 }
 
-std::optional<QString> ReadDegrees(const QString &option, const QString &text, int lo, int hi,
-                                   int &value) {
+std::optional<QString> ReadWhole(const QString &option, const QString &text, int lo, int hi,
+                                 int &value) {
   if (!IsDecimal(text))
     return QStringLiteral("%1: %2 is not a whole number").arg(option, Quoted(text));
   const std::optional<int> number = ParseInteger(text);
@@ -127,6 +127,33 @@ std::optional<QString> ReadZoom(const QString &option, const QString &text, doub
   return std::nullopt;
 }
 
+// A length in millimetres, written in the C locale.
+std::optional<QString> ReadEdge(const QString &option, const QString &text, double &edge) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text, &ok);
+  if (!ok || !std::isfinite(value))
+    return QStringLiteral("%1: %2 is not a number of millimetres").arg(option, Quoted(text));
+  if (value < MinEdgeMm || value > MaxEdgeMm)
+    return QStringLiteral("%1: %2 is outside %3..%4 mm")
+        .arg(option, text)
+        .arg(MinEdgeMm)
+        .arg(MaxEdgeMm);
+  edge = value;
+  return std::nullopt;
+}
+
+std::optional<QString> ReadPaper(const QString &option, const QString &text, std::size_t &paper) {
+  const std::optional<std::size_t> found = PaperNamed(text.toStdString());
+  if (!found) {
+    QStringList names;
+    for (const TPaper &known : Papers) names << QString::fromUtf8(known.Name);
+    return QStringLiteral("%1: %2 is not one of %3")
+        .arg(option, Quoted(text), names.join(QLatin1Char(' ')));
+  }
+  paper = *found;
+  return std::nullopt;
+}
+
 // A colour name or #rrggbb as QColor reads it, or none.
 std::optional<QString> ReadBackground(const QString &option, const QString &text,
                                       QColor &background) {
@@ -156,13 +183,19 @@ struct TOptionSet {
   QCommandLineOption Background{QStringLiteral("background"), QString(), QStringLiteral("COLOUR")};
   QCommandLineOption Output{
       {QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
+  QCommandLineOption Net{QStringLiteral("net")};
+  QCommandLineOption EdgeMm{QStringLiteral("edge-mm"), QString(), QStringLiteral("MM")};
+  QCommandLineOption Paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
+  QCommandLineOption Landscape{QStringLiteral("landscape")};
+  QCommandLineOption NoTabs{QStringLiteral("no-tabs")};
+  QCommandLineOption Dpi{QStringLiteral("dpi"), QString(), QStringLiteral("N")};
   QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption Version{QStringLiteral("version")};
 
   void AddTo(QCommandLineParser &parser) const {
     for (const QCommandLineOption *option :
          {&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size, &Zoom, &Fit,
-          &Background, &Output, &Help, &Version})
+          &Background, &Net, &EdgeMm, &Paper, &Landscape, &NoTabs, &Dpi, &Output, &Help, &Version})
       parser.addOption(*option);
   }
 };
@@ -204,7 +237,9 @@ QString ParseFailure(const QCommandLineParser &parser, const QStringList &argume
     const QString bare = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
     const bool isFlag =
         options.BodyEdges.names().contains(bare) || options.NoPaintCommon.names().contains(bare) ||
-        options.Fit.names().contains(bare) || options.Version.names().contains(bare);
+        options.Fit.names().contains(bare) || options.Version.names().contains(bare) ||
+        options.Net.names().contains(bare) || options.Landscape.names().contains(bare) ||
+        options.NoTabs.names().contains(bare);
     if (isFlag && argument.contains(QLatin1Char('=')))
       return QStringLiteral("%1 takes no value").arg(name);
   }
@@ -228,20 +263,40 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
     error = ReadChoice(name(set.Option), value(set.Option), MinOption, MaxOption, OptionNames,
                        options.Option);
   if (!error && parser.isSet(set.Latitude))
-    error = ReadDegrees(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude,
-                        options.Latitude);
+    error = ReadWhole(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude,
+                      options.Latitude);
   if (!error && parser.isSet(set.Longitude))
-    error = ReadDegrees(name(set.Longitude), value(set.Longitude), MinLongitude, MaxLongitude,
-                        options.Longitude);
+    error = ReadWhole(name(set.Longitude), value(set.Longitude), MinLongitude, MaxLongitude,
+                      options.Longitude);
   if (!error && parser.isSet(set.Size))
     error = ReadSize(name(set.Size), value(set.Size), options.Size);
   if (!error && parser.isSet(set.Zoom))
     error = ReadZoom(name(set.Zoom), value(set.Zoom), options.Zoom);
   if (!error && parser.isSet(set.Background))
     error = ReadBackground(name(set.Background), value(set.Background), options.Background);
+  if (!error && parser.isSet(set.EdgeMm))
+    error = ReadEdge(name(set.EdgeMm), value(set.EdgeMm), options.EdgeMm);
+  if (!error && parser.isSet(set.Paper))
+    error = ReadPaper(name(set.Paper), value(set.Paper), options.Paper);
+  if (!error && parser.isSet(set.Dpi))
+    error = ReadWhole(name(set.Dpi), value(set.Dpi), MinNetDpi, MaxNetDpi, options.Dpi);
   if (!error && parser.isSet(set.Output))
     error = ReadOutput(QStringLiteral("-o"), value(set.Output), options);
   return error;
+}
+
+// The options of a picture and those of a net, never together.
+std::optional<QString> MixedKinds(const QCommandLineParser &parser, const TOptionSet &set) {
+  const bool net = parser.isSet(set.Net);
+  for (const QCommandLineOption *option : {&set.BodyEdges, &set.Latitude, &set.Longitude, &set.Size,
+                                           &set.Zoom, &set.Fit, &set.Background})
+    if (net && parser.isSet(*option))
+      return QStringLiteral("--%1 is for pictures, not for --net").arg(option->names().last());
+  for (const QCommandLineOption *option :
+       {&set.EdgeMm, &set.Paper, &set.Landscape, &set.NoTabs, &set.Dpi})
+    if (!net && parser.isSet(*option))
+      return QStringLiteral("--%1 is for nets: add --net").arg(option->names().last());
+  return std::nullopt;
 }
 
 // The picture's size and zoom: --fit makes the window's whole surface fill
@@ -288,6 +343,10 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
   const bool fit = parser.isSet(set.Fit);
   if (fit && parser.isSet(set.Zoom))
     return Failure(QStringLiteral("--fit chooses the zoom itself: give --fit or --zoom"));
+  if (const std::optional<QString> error = MixedKinds(parser, set)) return Failure(*error);
+  options.Net = parser.isSet(set.Net);
+  options.Landscape = parser.isSet(set.Landscape);
+  options.Tabs = !parser.isSet(set.NoTabs);
   if (const std::optional<QString> error = ReadValues(parser, set, options)) return Failure(*error);
   if (!parser.isSet(set.Output))
     return Failure(QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
@@ -334,6 +393,17 @@ QString RenderUsage() {
              "                    --size, keeping its proportions\n"
              "  --background C    the background: a colour name or #rrggbb, or none for a\n"
              "                    transparent one (default the window's pale cyan)\n"
+             "\n"
+             "  --net             write the figure's net (展開図) instead of the picture, at\n"
+             "                    true scale on a sheet of paper, for --solid, --option and\n"
+             "                    --no-paint-common; an SVG and a PDF page are the paper's size\n"
+             "  --edge-mm MM      the net's edge in millimetres, %17..%18 (default: the largest\n"
+             "                    whole millimetre at which it fits inside 10 mm margins)\n"
+             "  --paper NAME      A4, A3, B4, B5 (JIS) or Letter (default A4)\n"
+             "  --landscape       the paper lies across (default upright)\n"
+             "  --no-tabs         no glue tabs and no numbers\n"
+             "  --dpi N           a PNG's dots per inch, %19..%20 (default %21)\n"
+             "\n"
              "  -o, --output FILE the file to write, .png, .svg or .pdf; a regular file is\n"
              "                    replaced only once complete, anything else is refused\n"
              "  -h, --help        print this text and exit\n"
@@ -343,7 +413,8 @@ QString RenderUsage() {
              "a file that cannot be written (nothing is written then).\n"
              "\n"
              "Examples: vorlane-render --solid cube --option dual --body-edges -o cube.png\n"
-             "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n")
+             "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n"
+             "          vorlane-render --net --solid icosahedron --option truncated -o net.pdf\n")
       .arg(MinSolid)
       .arg(MaxSolid)
       .arg(MinOption)
@@ -359,5 +430,10 @@ QString RenderUsage() {
       .arg(defaults.Size.width())
       .arg(defaults.Size.height())
       .arg(MinZoom)
-      .arg(MaxZoom);
+      .arg(MaxZoom)
+      .arg(MinEdgeMm)
+      .arg(MaxEdgeMm)
+      .arg(MinNetDpi)
+      .arg(MaxNetDpi)
+      .arg(DefaultNetDpi);
 }

@@ -9,6 +9,9 @@
 #include "app/ModeByte.h"
 #include "app/PictureExport.h"
 #include "app/StoredSettings.h"
+#include "net/Paper.h"
+
+inline constexpr int DefaultNetDpi = 300;
 
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
@@ -40,6 +43,17 @@ struct TRenderOptions {
   // Chosen by the output file's extension.
   TPictureFormat Format = TPictureFormat::Png;
 
+  // --net: the net of the figure instead of the picture, on a sheet of paper
+  // at true scale.
+  bool Net = false;
+  // The edge in millimetres; 0 for the largest whole millimetre that fits.
+  double EdgeMm = 0;
+  std::size_t Paper = DefaultPaper;
+  bool Landscape = false;
+  bool Tabs = true;
+  // The PNG's dots per inch.
+  int Dpi = DefaultNetDpi;
+
   static QColor StoredBackground();
 };
 
@@ -65,6 +79,10 @@ constexpr int MinSurfaceSide = 16;
 constexpr int MaxSurfaceSide = 4096;
 constexpr double MinZoom = 0.25;
 constexpr double MaxZoom = 16;
+constexpr double MinEdgeMm = 1;
+constexpr double MaxEdgeMm = 1000;
+constexpr int MinNetDpi = 50;
+constexpr int MaxNetDpi = 600;  // A3 at 600 is 7016 x 9921 pixels
 
 // Reads the arguments that follow the program name. Touches no file.
 TParsedArguments ParseRenderArguments(const QStringList &arguments);

@@ -3,12 +3,16 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include "app/NetExport.h"
 #include "app/PictureExport.h"
 #include "app/VorlaneU.h"
+#include "net/NetSearch.h"
+#include "net/Sheet.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/SafeFile.h"
@@ -69,6 +73,19 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
+// The exit status of a save, with its line when it failed.
+int Outcome(const TPictureSaveResult &saved, TPictureFormat format) {
+  switch (saved.Step) {
+    case TPictureSaveResult::Saved:
+      return ExitSuccess;
+    case TPictureSaveResult::NotEncoded:
+      return Report(ExitNotDrawn, NotEncoded(format, saved.Reason));
+    case TPictureSaveResult::NotStored:
+      return Report(ExitBadInput, saved.Reason);
+  }
+  return ExitNotDrawn;
+}
+
 int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
   application.CreateForm(FormMain);
   TPictureSaveResult saved;
@@ -79,15 +96,41 @@ int Render(TApplication &application, const TRenderOptions &options, TSafeFile &
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
-  switch (saved.Step) {
-    case TPictureSaveResult::Saved:
-      return ExitSuccess;
-    case TPictureSaveResult::NotEncoded:
-      return Report(ExitNotDrawn, NotEncoded(options.Format, saved.Reason));
-    case TPictureSaveResult::NotStored:
-      return Report(ExitBadInput, saved.Reason);
+  return Outcome(saved, options.Format);
+}
+
+TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
+  TSheetOptions sheet;
+  sheet.Paper = options.Paper;
+  sheet.Landscape = options.Landscape;
+  sheet.Tabs = options.Tabs;
+  sheet.PaintCommon = options.PaintCommon;
+  sheet.Edge = options.EdgeMm;
+  return sheet;
+}
+
+// The net needs no window: the sheet is drawn straight from the net.
+int RenderNet(const TRenderOptions &options, TSafeFile &file) {
+  TPictureSaveResult saved;
+  try {
+    const TFigure figure = static_cast<TFigure>(options.Option);
+    const TNet net = MakeDefaultNet(options.Solid, figure);
+    const TSheet sheet = LaySheet(net, SheetOptionsOf(options));
+    if (!sheet.Fits)
+      return Report(ExitBadInput,
+                    QStringLiteral("--edge-mm: at %1 mm the net does not fit %2 inside %3 mm "
+                                   "margins; the largest edge that fits is %4 mm")
+                        .arg(options.EdgeMm)
+                        .arg(QString::fromUtf8(Papers[options.Paper].Name))
+                        .arg(SheetMargin)
+                        .arg(std::floor(sheet.LargestEdge * 100) / 100));
+    const QString title =
+        QStringLiteral("展開図 — ") + QString::fromUtf8(FigureName(options.Solid, figure));
+    saved = SaveNet(sheet, title, options.Format, options.Dpi, file);
+  } catch (const std::exception &error) {
+    return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
-  return ExitNotDrawn;
+  return Outcome(saved, options.Format);
 }
 
 }  // namespace
@@ -118,5 +161,6 @@ int main(int argc, char **argv) {
   application.OnException = [](const QString &message) {
     Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));
   };
+  if (parsed.Options.Net) return RenderNet(parsed.Options, file);
   return Render(application, parsed.Options, file);
 }
