@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "app/NetExport.h"
 #include "app/PictureExport.h"
@@ -109,23 +110,27 @@ TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
   return sheet;
 }
 
-// The net needs no window: the sheet is drawn straight from the net.
-int RenderNet(const TRenderOptions &options, TSafeFile &file) {
+// The net needs no window: its sheet is laid before the application
+// exists, so that an edge that does not fit costs no toolkit.
+std::optional<TSheet> NetSheet(const TRenderOptions &options) {
+  const TNet net = MakeDefaultNet(options.Solid, static_cast<TFigure>(options.Option));
+  TSheet sheet = LaySheet(net, SheetOptionsOf(options));
+  if (sheet.Fits) return sheet;
+  Report(ExitBadInput, QStringLiteral("--edge-mm: at %1 mm the net does not fit %2 inside %3 mm "
+                                      "margins; the largest edge that fits is %4 mm")
+                           .arg(options.EdgeMm)
+                           .arg(QString::fromUtf8(Papers[options.Paper].Name))
+                           .arg(SheetMargin)
+                           .arg(std::floor(sheet.LargestEdge * 100) / 100));
+  return std::nullopt;
+}
+
+int RenderNet(const TRenderOptions &options, const TSheet &sheet, TSafeFile &file) {
+  const QString title =
+      QStringLiteral("展開図 — ") +
+      QString::fromUtf8(FigureName(options.Solid, static_cast<TFigure>(options.Option)));
   TPictureSaveResult saved;
   try {
-    const TFigure figure = static_cast<TFigure>(options.Option);
-    const TNet net = MakeDefaultNet(options.Solid, figure);
-    const TSheet sheet = LaySheet(net, SheetOptionsOf(options));
-    if (!sheet.Fits)
-      return Report(ExitBadInput,
-                    QStringLiteral("--edge-mm: at %1 mm the net does not fit %2 inside %3 mm "
-                                   "margins; the largest edge that fits is %4 mm")
-                        .arg(options.EdgeMm)
-                        .arg(QString::fromUtf8(Papers[options.Paper].Name))
-                        .arg(SheetMargin)
-                        .arg(std::floor(sheet.LargestEdge * 100) / 100));
-    const QString title =
-        QStringLiteral("展開図 — ") + QString::fromUtf8(FigureName(options.Solid, figure));
     saved = SaveNet(sheet, title, options.Format, options.Dpi, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
@@ -156,11 +161,18 @@ int main(int argc, char **argv) {
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
 
+  std::optional<TSheet> sheet;
+  try {
+    if (parsed.Options.Net && !(sheet = NetSheet(parsed.Options))) return ExitBadInput;
+  } catch (const std::exception &error) {
+    return Report(ExitNotDrawn, QStringLiteral("the net could not be laid: %1").arg(error.what()));
+  }
+
   ChooseReachablePlatform();
   TApplication application(argc, argv);
   application.OnException = [](const QString &message) {
     Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));
   };
-  if (parsed.Options.Net) return RenderNet(parsed.Options, file);
+  if (sheet) return RenderNet(parsed.Options, *sheet, file);
   return Render(application, parsed.Options, file);
 }
