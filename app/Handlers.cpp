@@ -38,6 +38,7 @@ void TFormMain::TimerCreateTimer(QObject *) {
 void TFormMain::RadioGroupNClick(QObject *) {
   ChooseSolid(RadioGroupN->ItemIndex());
   DrawScene();
+  emit FigureChanged();
 }
 
 // Serves both bars: whichever moved, both angles are read again.
@@ -54,6 +55,7 @@ void TFormMain::CheckListBoxDrawClick(QObject *) {
                    CheckListBoxDraw->Checked(PaintCommonItem));
   CheckListBoxDraw->SetChecked(BodyEdgesItem, bodyEdges);
   DrawScene();
+  emit FigureChanged();
 }
 
 void TFormMain::ButtonCloseClick(QObject *) {

@@ -8,6 +8,9 @@
 #include "app/PictureExport.h"
 #include "net/Sheet.h"
 
+// A PNG's dots per inch unless asked otherwise: what printers print photos at.
+inline constexpr int DefaultNetDpi = 300;
+
 class QPainter;
 class QPrinter;
 class TSafeFile;

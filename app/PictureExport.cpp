@@ -74,6 +74,20 @@ std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
   return std::nullopt;
 }
 
+QString PictureFilters() {
+  QStringList filters;
+  for (const TPictureFileType &type : PictureFileTypes()) filters << type.Filter;
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString WithPictureExtension(const QString &fileName, const QString &filter) {
+  if (PictureFormatOf(fileName)) return fileName;
+  for (const TPictureFileType &type : PictureFileTypes()) {
+    if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
+  }
+  return fileName;
+}
+
 TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice, TSafeFile &file) {
   if (!form.Image())
     return {TPictureSaveResult::NotEncoded, QStringLiteral("the window has no picture yet")};

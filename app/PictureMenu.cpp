@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSettings>
 
+#include "app/NetWindow.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
 #include "app/VorlaneU.h"
@@ -32,22 +33,6 @@ QSettings ProgramSettings() {
   return QSettings(ProgramName(), ProgramName());
 }
 
-QString Filters() {
-  QStringList filters;
-  for (const TPictureFileType &type : PictureFileTypes()) filters << type.Filter;
-  return filters.join(QStringLiteral(";;"));
-}
-
-// The name as typed, with the chosen filter's extension when it has none of
-// the three.
-QString WithExtension(const QString &fileName, const QString &filter) {
-  if (PictureFormatOf(fileName)) return fileName;
-  for (const TPictureFileType &type : PictureFileTypes()) {
-    if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
-  }
-  return fileName;
-}
-
 }  // namespace
 
 TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
@@ -55,6 +40,11 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   CopyAction = AddAction(QStringLiteral("コピー"), QKeySequence::Copy, &TPictureMenu::Copy);
   SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TPictureMenu::Save);
   PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TPictureMenu::Print);
+  FMenu->addSeparator();
+  // The net needs no picture: open from the start.
+  NetAction = AddAction(QStringLiteral("展開図…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                        &TPictureMenu::OpenNet);
+  NetAction->setEnabled(true);
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
   menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -100,10 +90,10 @@ void TPictureMenu::Save() {
       QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
   QString filter = PictureFileTypes()[0].Filter;
   const QString chosen =
-      QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, Filters(), &filter);
+      QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, PictureFilters(), &filter);
   if (chosen.isEmpty()) return;
-  const QString fileName = WithExtension(chosen, filter);
-  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  const QString fileName = WithPictureExtension(chosen, filter);
+  RememberFolder(fileName);
   SaveTo(fileName);
 }
 
@@ -143,6 +133,21 @@ bool TPictureMenu::PrintTo(QPrinter &printer) {
   style.Title = FForm.windowTitle();
   printer.setDocName(style.Title);
   return PrintPicture(FForm.RecordScene(), style, printer);
+}
+
+void TPictureMenu::OpenNet() {
+  if (!FNetWindow) FNetWindow = new TNetWindow(FForm);
+  FNetWindow->show();
+  FNetWindow->raise();
+  FNetWindow->activateWindow();
+}
+
+TNetWindow *TPictureMenu::NetWindow() const {
+  return FNetWindow;
+}
+
+void TPictureMenu::RememberFolder(const QString &fileName) {
+  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
 }
 
 QString TPictureMenu::LastFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -8,6 +9,7 @@ class QMenu;
 class QPrinter;
 class QWidget;
 class TFormMain;
+class TNetWindow;
 
 // The picture's menu: copy the picture, save it to a file, print it. The
 // actions sit on the window with their shortcuts, so the keys work wherever
@@ -22,6 +24,7 @@ class TPictureMenu : public QObject {
   QAction *CopyAction = nullptr;   // "コピー", Ctrl+C
   QAction *SaveAction = nullptr;   // "画像を保存…", Ctrl+S
   QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
+  QAction *NetAction = nullptr;    // "展開図…", Ctrl+E
   QMenu *Menu() const { return FMenu; }
 
   // The picture's own surface, once it exists, opens the menu on a right
@@ -43,8 +46,14 @@ class TPictureMenu : public QObject {
   // Prints the picture centred on the printer's page.
   bool PrintTo(QPrinter &printer);
 
+  // Opens the net window, or brings it to the front.
+  void OpenNet();
+  // The net window once opened, until it is gone; else null.
+  TNetWindow *NetWindow() const;
+
   // The folder the save dialog opens in: where the last picture went.
   static QString LastFolder();
+  static void RememberFolder(const QString &fileName);
 
  private:
   QAction *AddAction(const QString &text, const QKeySequence &shortcut,
@@ -53,4 +62,5 @@ class TPictureMenu : public QObject {
   TFormMain &FForm;
   QMenu *FMenu = nullptr;
   QWidget *FSurface = nullptr;
+  QPointer<TNetWindow> FNetWindow;
 };

@@ -77,6 +77,11 @@ class TFormMain : public TForm, public TScene {
   // The picture's menu: copy, save and print.
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
 
+ signals:
+  // The solid, the option or the check list changed the figure's state;
+  // the net window follows it.
+  void FigureChanged();
+
  private:
   void CreateComponents();
   void BindEvents();

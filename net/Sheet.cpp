@@ -185,10 +185,10 @@ TSheet LaySheet(const TNet &net, const TSheetOptions &options) {
         AddHatch(sheet.Faces[f].Corners, sheet.Hatch);
       }
   AddSides(placed, options, page, sheet);
+  sheet.LabelSize = std::min(LargestLabel, LabelHeight * sheet.Edge);
   if (options.Tabs) {
     for (const TGlueTab &tab : placed.Tabs) sheet.Tabs.push_back(Mapped(page, tab.Corners));
     AddLabels(placed, page, sheet);
-    sheet.LabelSize = std::min(LargestLabel, LabelHeight * sheet.Edge);
   }
   return sheet;
 }

@@ -7,11 +7,10 @@
 
 #include "app/Catalogue.h"
 #include "app/ModeByte.h"
+#include "app/NetExport.h"
 #include "app/PictureExport.h"
 #include "app/StoredSettings.h"
 #include "net/Paper.h"
-
-inline constexpr int DefaultNetDpi = 300;
 
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
