@@ -115,30 +115,17 @@ std::optional<QString> ReadOutput(const QString &option, const QString &text,
   return std::nullopt;
 }
 
-// A real number written in the C locale, within MinZoom..MaxZoom.
-std::optional<QString> ReadZoom(const QString &option, const QString &text, double &zoom) {
+// A real number written in the C locale, within lo..hi (in unit, such as
+// " mm", when it has one).
+std::optional<QString> ReadReal(const QString &option, const QString &text, double lo, double hi,
+                                const QString &unit, double &result) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text, &ok);
   if (!ok || !std::isfinite(value))
     return QStringLiteral("%1: %2 is not a number").arg(option, Quoted(text));
-  if (value < MinZoom || value > MaxZoom)
-    return QStringLiteral("%1: %2 is outside %3..%4").arg(option, text).arg(MinZoom).arg(MaxZoom);
-  zoom = value;
-  return std::nullopt;
-}
-
-// A length in millimetres, written in the C locale.
-std::optional<QString> ReadEdge(const QString &option, const QString &text, double &edge) {
-  bool ok = false;
-  const double value = QLocale::c().toDouble(text, &ok);
-  if (!ok || !std::isfinite(value))
-    return QStringLiteral("%1: %2 is not a number of millimetres").arg(option, Quoted(text));
-  if (value < MinEdgeMm || value > MaxEdgeMm)
-    return QStringLiteral("%1: %2 is outside %3..%4 mm")
-        .arg(option, text)
-        .arg(MinEdgeMm)
-        .arg(MaxEdgeMm);
-  edge = value;
+  if (value < lo || value > hi)
+    return QStringLiteral("%1: %2 is outside %3..%4%5").arg(option, text).arg(lo).arg(hi).arg(unit);
+  result = value;
   return std::nullopt;
 }
 
@@ -271,11 +258,12 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
   if (!error && parser.isSet(set.Size))
     error = ReadSize(name(set.Size), value(set.Size), options.Size);
   if (!error && parser.isSet(set.Zoom))
-    error = ReadZoom(name(set.Zoom), value(set.Zoom), options.Zoom);
+    error = ReadReal(name(set.Zoom), value(set.Zoom), MinZoom, MaxZoom, QString(), options.Zoom);
   if (!error && parser.isSet(set.Background))
     error = ReadBackground(name(set.Background), value(set.Background), options.Background);
   if (!error && parser.isSet(set.EdgeMm))
-    error = ReadEdge(name(set.EdgeMm), value(set.EdgeMm), options.EdgeMm);
+    error = ReadReal(name(set.EdgeMm), value(set.EdgeMm), MinEdgeMm, MaxEdgeMm,
+                     QStringLiteral(" mm"), options.EdgeMm);
   if (!error && parser.isSet(set.Paper))
     error = ReadPaper(name(set.Paper), value(set.Paper), options.Paper);
   if (!error && parser.isSet(set.Dpi))

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "net/Fold.h"
 #include "net/NetSearch.h"
 
 namespace {
@@ -463,6 +464,37 @@ TEST_P(NetGeometryTest, LibraryFoldAnglesAreTheDihedralOnes) {
     const int q = static_cast<int>(net.Figure.Faces[static_cast<std::size_t>(edge.B.Face)].size());
     EXPECT_NEAR(net.FoldAngles[e], Pi - figure.Dihedral.at({std::min(p, q), std::max(p, q)}),
                 1e-12);
+  }
+}
+
+// The library's own fold, which the fold animation takes: flat at 0, rigid
+// faces on the way, closed at 1 with every vertex's corners together.
+TEST_P(NetGeometryTest, LibraryFoldStartsFlatAndCloses) {
+  const TNet &net = NetOf(GetParam());
+  const auto flat = FoldedCorners(net, 0);
+  for (std::size_t f = 0; f < flat.size(); ++f)
+    for (std::size_t k = 0; k < flat[f].size(); ++k) {
+      EXPECT_EQ(flat[f][k].Z, 0);
+      EXPECT_NEAR(flat[f][k].X, net.Corners[f][k].X, 1e-12);
+      EXPECT_NEAR(flat[f][k].Y, net.Corners[f][k].Y, 1e-12);
+    }
+  for (const double fraction : {0.5, 1.0}) {
+    const auto folded = FoldedCorners(net, fraction);
+    std::map<int, TPoint3> vertexAt;
+    double spread = 0;
+    for (std::size_t f = 0; f < folded.size(); ++f)
+      for (std::size_t k = 0; k < folded[f].size(); ++k) {
+        const TVector3 p = folded[f][k], q = folded[f][(k + 1) % folded[f].size()];
+        EXPECT_NEAR(Norm3(TPoint3{p.X - q.X, p.Y - q.Y, p.Z - q.Z}), 1, 1e-12);
+        const auto [first, added] =
+            vertexAt.try_emplace(net.Figure.Faces[f][k], TPoint3{p.X, p.Y, p.Z});
+        if (!added) spread = std::max(spread, Norm3(first->second - TPoint3{p.X, p.Y, p.Z}));
+      }
+    if (fraction == 1.0) {
+      EXPECT_LT(spread, 1e-9);
+    } else {
+      EXPECT_GT(spread, 0.01) << "half folded is still open";
+    }
   }
 }
 
