@@ -131,8 +131,8 @@ TSheetOptions TNetWindow::Options() const {
 }
 
 void TNetWindow::Follow() {
-  const std::pair figure{FForm.Solid(), static_cast<int>(FigureOf(FForm.Mode()))};
-  const bool paintCommon = FForm.PaintCommon();
+  const std::pair figure{FForm.Scene().Solid(), static_cast<int>(FigureOf(FForm.Scene().Mode()))};
+  const bool paintCommon = FForm.Scene().PaintCommon();
   if (FNet && figure == FFigure && paintCommon == FPaintCommon) return;
   FPaintCommon = paintCommon;
   if (!FNet || figure != FFigure) {

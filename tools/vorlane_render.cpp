@@ -1,7 +1,9 @@
 // vorlane-render: writes the picture that the viewer's window shows for one
-// view state to a file, without a display.
+// view state to a file. It draws with the window's scene alone: no window is
+// made, and no display is needed.
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -11,11 +13,11 @@
 
 #include "app/NetExport.h"
 #include "app/PictureExport.h"
-#include "app/VorlaneU.h"
+#include "app/Scene.h"
+#include "net/Figure.h"
 #include "net/NetSearch.h"
+#include "net/Paper.h"
 #include "net/Sheet.h"
-#include "platform/Application.h"
-#include "platform/DisplayCheck.h"
 #include "platform/SafeFile.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderView.h"
@@ -31,13 +33,6 @@ const char ProgramName[] = "vorlane-render";
 int Report(int status, const QString &message) {
   QTextStream(stderr) << ProgramName << ": " << message << Qt::endl;
   return status;
-}
-
-// The window is built offscreen when no display can be reached, whether none
-// is set or the one set does not answer: the picture needs none.
-void ChooseReachablePlatform() {
-  if (!CheckDisplay({QString::fromLatin1(ProgramName)}).Reachable)
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 
 QList<QByteArray> ArgumentBytes(int argc, char **argv) {
@@ -87,13 +82,13 @@ int Outcome(const TPictureSaveResult &saved, TPictureFormat format) {
   return ExitNotDrawn;
 }
 
-int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
-  application.CreateForm(FormMain);
+int Render(const TRenderOptions &options, TSafeFile &file) {
+  TScene scene;
   TPictureSaveResult saved;
   try {
-    if (const std::optional<QString> problem = RenderView(*FormMain, options))
+    if (const std::optional<QString> problem = RenderView(scene, options))
       return Report(ExitNotDrawn, *problem);
-    saved = SavePicture(*FormMain, {options.Format, options.Background}, file);
+    saved = SavePicture(scene, {options.Format, options.Background}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
@@ -156,7 +151,7 @@ int main(int argc, char **argv) {
       break;
   }
 
-  // The file is checked before the window exists, so that a wrong name costs
+  // The file is checked before anything is drawn, so that a wrong name costs
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
@@ -168,11 +163,11 @@ int main(int argc, char **argv) {
     return Report(ExitNotDrawn, QStringLiteral("the net could not be laid: %1").arg(error.what()));
   }
 
-  ChooseReachablePlatform();
-  TApplication application(argc, argv);
-  application.OnException = [](const QString &message) {
-    Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));
-  };
+  // The painters of the vector formats need the application's fonts and
+  // colours; the platform without a screen gives them, whatever display is
+  // set, since nothing is shown.
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QGuiApplication application(argc, argv);
   if (sheet) return RenderNet(parsed.Options, *sheet, file);
-  return Render(application, parsed.Options, file);
+  return Render(parsed.Options, file);
 }
