@@ -50,6 +50,7 @@ void TFormMain::TimerCreateTimer(QObject *) {
 void TFormMain::RadioGroupNClick(QObject *) {
   FScene.ChooseSolid(RadioGroupN->ItemIndex());
   DrawScene();
+  emit FigureChanged();
 }
 
 // Serves both bars: whichever moved, both angles are read again.
@@ -66,6 +67,7 @@ void TFormMain::CheckListBoxDrawClick(QObject *) {
                           CheckListBoxDraw->Checked(PaintCommonItem));
   CheckListBoxDraw->SetChecked(BodyEdgesItem, bodyEdges);
   DrawScene();
+  emit FigureChanged();
 }
 
 void TFormMain::ButtonCloseClick(QObject *) {

@@ -73,7 +73,7 @@ TSaveOptions TSaveOptions::Remembered() {
   for (const TBackgroundItem &item : BackgroundItems) {
     if (static_cast<int>(item.Choice) == background) options.Background = item.Choice;
   }
-  options.Paper = PaperNamed(settings.value(PaperKey).toString());
+  options.Paper = PaperNamed(settings.value(PaperKey).toString().toStdString());
   options.Landscape = settings.value(LandscapeKey).toBool();
   options.Caption = settings.value(CaptionKey).toBool();
   return options;
@@ -82,7 +82,7 @@ TSaveOptions TSaveOptions::Remembered() {
 void TSaveOptions::Remember() const {
   QSettings settings = ProgramSettings();
   settings.setValue(BackgroundKey, static_cast<int>(Background));
-  settings.setValue(PaperKey, Paper ? PaperName(*Paper) : QString());
+  settings.setValue(PaperKey, Paper ? QString::fromUtf8(Papers[*Paper].Name) : QString());
   settings.setValue(LandscapeKey, Landscape);
   settings.setValue(CaptionKey, Caption);
 }
@@ -101,8 +101,9 @@ void AddSaveOptionRows(QFileDialog &dialog, TSaveOptions &options) {
   auto *paper = new QComboBox;
   paper->setObjectName(QStringLiteral("paper"));
   paper->addItem(QStringLiteral("図の大きさ"));
-  for (const TPaper &sheet : Papers()) paper->addItem(sheet.Name, static_cast<int>(sheet.Size));
-  if (options.Paper) paper->setCurrentIndex(std::max(0, paper->findData(*options.Paper)));
+  for (const TPaper &sheet : Papers) paper->addItem(QString::fromUtf8(sheet.Name));
+  // The first item is the picture's own size, so a paper's item is one past its index.
+  if (options.Paper) paper->setCurrentIndex(static_cast<int>(*options.Paper) + 1);
   auto *landscape = new QCheckBox(QStringLiteral("横向き"));
   landscape->setObjectName(QStringLiteral("landscape"));
   landscape->setChecked(options.Landscape);
@@ -110,9 +111,8 @@ void AddSaveOptionRows(QFileDialog &dialog, TSaveOptions &options) {
   caption->setObjectName(QStringLiteral("caption"));
   caption->setChecked(options.Caption);
   const auto paperChanged = [&options, paper, landscape, caption] {
-    const QVariant size = paper->currentData();
-    options.Paper = size.isValid() ? std::optional(static_cast<QPageSize::PageSizeId>(size.toInt()))
-                                   : std::nullopt;
+    const int item = paper->currentIndex();
+    options.Paper = item > 0 ? std::optional(static_cast<std::size_t>(item - 1)) : std::nullopt;
     landscape->setEnabled(options.Paper.has_value());
     caption->setEnabled(options.Paper.has_value());
   };

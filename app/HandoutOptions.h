@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPageSize>
 #include <optional>
 
 class QFileDialog;
@@ -20,7 +19,7 @@ std::optional<QColor> BackgroundColour(TBackgroundChoice choice);
 struct TSaveOptions {
   TBackgroundChoice Background = TBackgroundChoice::Window;
   // A PDF on a sheet of this paper; none makes a page of the picture's size.
-  std::optional<QPageSize::PageSizeId> Paper;
+  std::optional<std::size_t> Paper;  // of Papers
   bool Landscape = false;
   // The figure's name and the view's angles under the picture on paper.
   bool Caption = false;

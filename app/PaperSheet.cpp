@@ -1,6 +1,7 @@
 #include "app/PaperSheet.h"
 
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
 #include <algorithm>
 
@@ -13,29 +14,12 @@ constexpr double CaptionLinesWithGap = 1.5;
 
 }  // namespace
 
-const std::array<TPaper, 5> &Papers() {
-  static const std::array<TPaper, 5> papers = {{
-      {QLatin1String("A4"), QPageSize::A4},
-      {QLatin1String("A3"), QPageSize::A3},
-      {QLatin1String("B4"), QPageSize::JisB4},
-      {QLatin1String("B5"), QPageSize::JisB5},
-      {QLatin1String("Letter"), QPageSize::Letter},
-  }};
-  return papers;
-}
-
-std::optional<QPageSize::PageSizeId> PaperNamed(const QString &name) {
-  for (const TPaper &paper : Papers()) {
-    if (name.compare(paper.Name, Qt::CaseInsensitive) == 0) return paper.Size;
-  }
-  return std::nullopt;
-}
-
-QString PaperName(QPageSize::PageSizeId size) {
-  for (const TPaper &paper : Papers()) {
-    if (paper.Size == size) return paper.Name;
-  }
-  return QPageSize::name(size);
+QPageLayout SheetLayout(const TPaperChoice &choice) {
+  const TPaper &paper = Papers[choice.Paper];
+  const QPageSize size(QSizeF(paper.Width, paper.Height), QPageSize::Millimeter,
+                       QString::fromUtf8(paper.Name));
+  return QPageLayout(size, choice.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF());
 }
 
 void DrawOnSheet(QPainter &painter, const QRectF &area, const TPictureRecording &picture,

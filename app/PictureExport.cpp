@@ -73,6 +73,14 @@ std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
   return std::nullopt;
 }
 
+QString PictureFilters() {
+  return Filters(PictureFileTypes());
+}
+
+QString WithPictureExtension(const QString &fileName, const QString &filter) {
+  return WithExtension(fileName, filter, PictureFileTypes());
+}
+
 TPictureSaveResult SavePicture(TScene &scene, const TPictureFileChoice &choice, TSafeFile &file) {
   if (!scene.Image())
     return {TPictureSaveResult::NotEncoded, QStringLiteral("the window has no picture yet")};
@@ -144,18 +152,17 @@ bool WritePdfOnPaper(const TPictureRecording &picture, const TVectorStyle &style
   pdf.setCreator(ProgramName());
   // One pixel to the point: the page's size is whole points, as a PDF states it.
   pdf.setResolution(PointsPerInch);
-  const QPageSize pageSize =
-      paper ? QPageSize(paper->Size)
-            : QPageSize(QSize(picture.Width(), picture.Height()), QString(), QPageSize::ExactMatch);
-  const QPageLayout::Orientation orientation = paper ? paper->Orientation : QPageLayout::Portrait;
-  pdf.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF()));
+  const QPageSize pictureSize(QSize(picture.Width(), picture.Height()), QString(),
+                              QPageSize::ExactMatch);
+  pdf.setPageLayout(paper ? SheetLayout(*paper)
+                          : QPageLayout(pictureSize, QPageLayout::Portrait, QMarginsF()));
   TVectorStyle onPaper = style;
   if (onPaper.Background && onPaper.Background->alpha() == 0)
     onPaper.Background = QColor(Qt::white);
   QPainter painter;
   if (!painter.begin(&pdf)) return Failed(device, error);
   if (paper) {
-    const double margin = SheetMarginMillimetres / MillimetresPerInch * PointsPerInch;
+    const double margin = SheetMargin / MillimetresPerInch * PointsPerInch;
     const QRectF sheet = pdf.pageLayout().fullRectPoints();
     DrawOnSheet(painter, sheet.adjusted(margin, margin, -margin, -margin), picture, onPaper,
                 caption);

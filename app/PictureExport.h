@@ -31,6 +31,12 @@ const std::array<TPictureFileType, 3> &PictureFileTypes();
 // in any case, after at least one character of name); none for any other.
 std::optional<TPictureFormat> PictureFormatOf(const QString &fileName);
 
+// The save dialog's filters, one per format.
+QString PictureFilters();
+// The name as typed, with the chosen filter's extension when it has none of
+// the three.
+QString WithPictureExtension(const QString &fileName, const QString &filter);
+
 // How the window's picture goes into a file.
 struct TPictureFileChoice {
   TPictureFormat Format = TPictureFormat::Png;

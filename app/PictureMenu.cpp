@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include "app/FileExtension.h"
+#include "app/NetWindow.h"
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
@@ -57,27 +58,6 @@ class TFrozenScreen {
   QList<QWidget *> FWidgets;
 };
 
-// The save dialog's filters for every type of a table, ";;" between them.
-template <typename TTypes>
-QString Filters(const TTypes &types) {
-  QStringList filters;
-  for (const auto &type : types) filters << type.Filter;
-  return filters.join(QStringLiteral(";;"));
-}
-
-// The name as typed, with the chosen filter's extension when it has none of
-// the table's.
-template <typename TTypes>
-QString WithExtension(const QString &fileName, const QString &filter, const TTypes &types) {
-  for (const auto &type : types) {
-    if (HasExtension(fileName, type.Suffix)) return fileName;
-  }
-  for (const auto &type : types) {
-    if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
-  }
-  return fileName;
-}
-
 }  // namespace
 
 TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
@@ -86,6 +66,11 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TPictureMenu::Save);
   PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TPictureMenu::Print);
   VideoAction = AddAction(QStringLiteral("動画を保存…"), QKeySequence(), &TPictureMenu::SaveVideo);
+  FMenu->addSeparator();
+  // The net needs no picture: open from the start.
+  NetAction = AddAction(QStringLiteral("展開図…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                        &TPictureMenu::OpenNet);
+  NetAction->setEnabled(true);
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
   menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -147,7 +132,7 @@ void TPictureMenu::Save() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
                                          dialog.selectedNameFilter(), PictureFileTypes());
-  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  RememberFolder(fileName);
   options.Remember();
   SaveTo(fileName, options);
 }
@@ -167,8 +152,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     TPictureFileChoice choice{*format, BackgroundColour(options.Background)};
     if (options.Paper) {
-      choice.Paper = TPaperChoice{
-          *options.Paper, options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+      choice.Paper = TPaperChoice{*options.Paper, options.Landscape};
       if (options.Caption) choice.Caption = PictureCaption(FForm);
     }
     const TPictureSaveResult saved = SavePicture(FForm.Scene(), choice, file);
@@ -189,7 +173,7 @@ void TPictureMenu::SaveVideo() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
                                          dialog.selectedNameFilter(), VideoFileTypes());
-  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  RememberFolder(fileName);
   TTurn turn;
   turn.Start = FForm.TrackBarKdo->Position();
   SaveVideoTo(fileName, turn);
@@ -258,6 +242,21 @@ bool TPictureMenu::PrintTo(QPrinter &printer, const TPrintOptions &options) {
   printer.setDocName(style.Title);
   const QString caption = options.Caption ? PictureCaption(FForm) : QString();
   return PrintPicture(FForm.RecordScene(), style, caption, printer);
+}
+
+void TPictureMenu::OpenNet() {
+  if (!FNetWindow) FNetWindow = new TNetWindow(FForm);
+  FNetWindow->show();
+  FNetWindow->raise();
+  FNetWindow->activateWindow();
+}
+
+TNetWindow *TPictureMenu::NetWindow() const {
+  return FNetWindow;
+}
+
+void TPictureMenu::RememberFolder(const QString &fileName) {
+  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
 }
 
 QString TPictureMenu::LastFolder() {

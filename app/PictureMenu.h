@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "app/HandoutOptions.h"
@@ -11,6 +12,7 @@ class QMenu;
 class QPrinter;
 class QWidget;
 class TFormMain;
+class TNetWindow;
 
 // The picture's menu: copy the picture, save it to a file, print it. The
 // actions sit on the window with their shortcuts, so the keys work wherever
@@ -26,6 +28,7 @@ class TPictureMenu : public QObject {
   QAction *SaveAction = nullptr;   // "画像を保存…", Ctrl+S
   QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
   QAction *VideoAction = nullptr;  // "動画を保存…"
+  QAction *NetAction = nullptr;    // "展開図…", Ctrl+E
   QMenu *Menu() const { return FMenu; }
 
   // The picture's own surface, once it exists, opens the menu on a right
@@ -61,8 +64,14 @@ class TPictureMenu : public QObject {
   bool PrintTo(QPrinter &printer);
   bool PrintTo(QPrinter &printer, const TPrintOptions &options);
 
+  // Opens the net window, or brings it to the front.
+  void OpenNet();
+  // The net window once opened, until it is gone; else null.
+  TNetWindow *NetWindow() const;
+
   // The folder the save dialog opens in: where the last picture went.
   static QString LastFolder();
+  static void RememberFolder(const QString &fileName);
 
  private:
   QAction *AddAction(const QString &text, const QKeySequence &shortcut,
@@ -71,4 +80,5 @@ class TPictureMenu : public QObject {
   TFormMain &FForm;
   QMenu *FMenu = nullptr;
   QWidget *FSurface = nullptr;
+  QPointer<TNetWindow> FNetWindow;
 };

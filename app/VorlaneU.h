@@ -88,6 +88,11 @@ class TFormMain : public TForm {
   // The picture's menu: copy, save and print.
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
 
+ signals:
+  // The solid, the option or the check list changed the figure's state;
+  // the net window follows it.
+  void FigureChanged();
+
  private:
   void CreateComponents();
   void BindEvents();

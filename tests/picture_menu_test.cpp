@@ -122,7 +122,10 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FForm->actions().contains(item.Action));
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
-  EXPECT_EQ(FMenu->Menu()->actions().size(), 4);
+  // Then a separator and 展開図…, which the net window's test takes up.
+  EXPECT_EQ(FMenu->Menu()->actions().size(), 6);
+  EXPECT_TRUE(FMenu->Menu()->actions()[4]->isSeparator());
+  EXPECT_EQ(FMenu->Menu()->actions()[5], FMenu->NetAction);
   EXPECT_EQ(FForm->ImageView()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 

@@ -74,8 +74,8 @@ std::optional<QString> ReadChoice(const QString &option, const QString &text, in
   return std::nullopt;
 }
 
-std::optional<QString> ReadDegrees(const QString &option, const QString &text, int lo, int hi,
-                                   int &value) {
+std::optional<QString> ReadWhole(const QString &option, const QString &text, int lo, int hi,
+                                 int &value) {
   if (!IsDecimal(text))
     return QStringLiteral("%1: %2 is not a whole number").arg(option, Quoted(text));
   const std::optional<int> number = ParseInteger(text);
@@ -128,33 +128,22 @@ std::optional<QString> ReadOutput(const QString &option, const QString &text, bo
   return std::nullopt;
 }
 
-// A whole number within lo..hi.
-std::optional<QString> ReadCount(const QString &option, const QString &text, int lo, int hi,
-                                 int &value) {
-  const std::optional<int> number = IsDecimal(text) ? ParseInteger(text) : std::nullopt;
-  if (!InRange(number, lo, hi))
-    return QStringLiteral("%1: %2 is not a whole number in %3")
-        .arg(option, Quoted(text), RangeText(lo, hi));
-  value = *number;
-  return std::nullopt;
-}
-
 QString PaperList() {
   QStringList names;
-  for (const TPaper &paper : Papers()) names << paper.Name;
+  for (const TPaper &paper : Papers) names << QString::fromUtf8(paper.Name);
   return names.join(QStringLiteral(", "));
 }
 
 std::optional<QString> ReadPaper(const QString &option, const QString &text, bool landscape,
                                  std::optional<TPaperChoice> &paper) {
-  const std::optional<QPageSize::PageSizeId> size = PaperNamed(text);
-  if (!size) return QStringLiteral("%1: %2 is none of %3").arg(option, Quoted(text), PaperList());
-  paper = TPaperChoice{*size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+  const std::optional<std::size_t> found = PaperNamed(text.toStdString());
+  if (!found) return QStringLiteral("%1: %2 is none of %3").arg(option, Quoted(text), PaperList());
+  paper = TPaperChoice{*found, landscape};
   return std::nullopt;
 }
 
 std::optional<QString> ReadStep(const QString &option, const QString &text, int &step) {
-  if (const std::optional<QString> error = ReadCount(option, text, 1, TTurn::MaxStep, step))
+  if (const std::optional<QString> error = ReadWhole(option, text, 1, TTurn::MaxStep, step))
     return error;
   if (!TTurn::IsWholeTurnStep(step))
     return QStringLiteral("%1: %2 does not divide the whole turn of %3 degrees")
@@ -163,15 +152,29 @@ std::optional<QString> ReadStep(const QString &option, const QString &text, int 
   return std::nullopt;
 }
 
-// A real number written in the C locale, within MinZoom..MaxZoom.
-std::optional<QString> ReadZoom(const QString &option, const QString &text, double &zoom) {
+// A real number written in the C locale, within lo..hi (in unit, such as
+// " mm", when it has one).
+std::optional<QString> ReadReal(const QString &option, const QString &text, double lo, double hi,
+                                const QString &unit, double &result) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text, &ok);
   if (!ok || !std::isfinite(value))
     return QStringLiteral("%1: %2 is not a number").arg(option, Quoted(text));
-  if (value < MinZoom || value > MaxZoom)
-    return QStringLiteral("%1: %2 is outside %3..%4").arg(option, text).arg(MinZoom).arg(MaxZoom);
-  zoom = value;
+  if (value < lo || value > hi)
+    return QStringLiteral("%1: %2 is outside %3..%4%5").arg(option, text).arg(lo).arg(hi).arg(unit);
+  result = value;
+  return std::nullopt;
+}
+
+std::optional<QString> ReadPaper(const QString &option, const QString &text, std::size_t &paper) {
+  const std::optional<std::size_t> found = PaperNamed(text.toStdString());
+  if (!found) {
+    QStringList names;
+    for (const TPaper &known : Papers) names << QString::fromUtf8(known.Name);
+    return QStringLiteral("%1: %2 is not one of %3")
+        .arg(option, Quoted(text), names.join(QLatin1Char(' ')));
+  }
+  paper = *found;
   return std::nullopt;
 }
 
@@ -210,14 +213,20 @@ struct TOptionSet {
   QCommandLineOption Fps{QStringLiteral("fps"), QString(), QStringLiteral("N")};
   QCommandLineOption Output{
       {QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
+  QCommandLineOption Net{QStringLiteral("net")};
+  QCommandLineOption EdgeMm{QStringLiteral("edge-mm"), QString(), QStringLiteral("MM")};
+  QCommandLineOption Paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
+  QCommandLineOption Landscape{QStringLiteral("landscape")};
+  QCommandLineOption NoTabs{QStringLiteral("no-tabs")};
+  QCommandLineOption Dpi{QStringLiteral("dpi"), QString(), QStringLiteral("N")};
   QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption Version{QStringLiteral("version")};
 
   void AddTo(QCommandLineParser &parser) const {
     for (const QCommandLineOption *option :
-         {&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size, &Zoom, &Fit,
-          &Background, &Paper, &Landscape, &Caption, &Turntable, &Step, &Fps, &Output, &Help,
-          &Version})
+         {&Solid, &Option,     &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size,   &Zoom,
+          &Fit,   &Background, &Paper,     &Landscape,     &Caption,  &Turntable, &Step,   &Fps,
+          &Net,   &EdgeMm,     &NoTabs,    &Dpi,           &Output,   &Help,      &Version})
       parser.addOption(*option);
   }
 };
@@ -261,6 +270,7 @@ QString ParseFailure(const QCommandLineParser &parser, const QStringList &argume
         options.BodyEdges.names().contains(bare) || options.NoPaintCommon.names().contains(bare) ||
         options.Fit.names().contains(bare) || options.Turntable.names().contains(bare) ||
         options.Landscape.names().contains(bare) || options.Caption.names().contains(bare) ||
+        options.Net.names().contains(bare) || options.NoTabs.names().contains(bare) ||
         options.Version.names().contains(bare);
     if (isFlag && argument.contains(QLatin1Char('=')))
       return QStringLiteral("%1 takes no value").arg(name);
@@ -285,15 +295,15 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
     error = ReadChoice(name(set.Option), value(set.Option), MinOption, MaxOption, OptionNames,
                        options.Option);
   if (!error && parser.isSet(set.Latitude))
-    error = ReadDegrees(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude,
-                        options.Latitude);
+    error = ReadWhole(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude,
+                      options.Latitude);
   if (!error && parser.isSet(set.Longitude))
-    error = ReadDegrees(name(set.Longitude), value(set.Longitude), MinLongitude, MaxLongitude,
-                        options.Longitude);
+    error = ReadWhole(name(set.Longitude), value(set.Longitude), MinLongitude, MaxLongitude,
+                      options.Longitude);
   if (!error && parser.isSet(set.Size))
     error = ReadSize(name(set.Size), value(set.Size), options.Size);
   if (!error && parser.isSet(set.Zoom))
-    error = ReadZoom(name(set.Zoom), value(set.Zoom), options.Zoom);
+    error = ReadReal(name(set.Zoom), value(set.Zoom), MinZoom, MaxZoom, QString(), options.Zoom);
   if (!error && parser.isSet(set.Background))
     error = ReadBackground(name(set.Background), value(set.Background), options.Background);
   if (!error && parser.isSet(set.Paper))
@@ -302,12 +312,32 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
   if (!error && parser.isSet(set.Step))
     error = ReadStep(name(set.Step), value(set.Step), options.Turn.Step);
   if (!error && parser.isSet(set.Fps))
-    error = ReadCount(name(set.Fps), value(set.Fps), TTurn::MinFrameRate, TTurn::MaxFrameRate,
+    error = ReadWhole(name(set.Fps), value(set.Fps), TTurn::MinFrameRate, TTurn::MaxFrameRate,
                       options.Turn.FrameRate);
+  if (!error && parser.isSet(set.EdgeMm))
+    error = ReadReal(name(set.EdgeMm), value(set.EdgeMm), MinEdgeMm, MaxEdgeMm,
+                     QStringLiteral(" mm"), options.EdgeMm);
+  if (!error && parser.isSet(set.Dpi))
+    error = ReadWhole(name(set.Dpi), value(set.Dpi), MinNetDpi, MaxNetDpi, options.Dpi);
   if (!error && parser.isSet(set.Output))
     error =
         ReadOutput(QStringLiteral("-o"), value(set.Output), parser.isSet(set.Turntable), options);
   return error;
+}
+
+// The options of a picture and those of a net, never together.
+std::optional<QString> MixedKinds(const QCommandLineParser &parser, const TOptionSet &set) {
+  const bool net = parser.isSet(set.Net);
+  for (const QCommandLineOption *option :
+       {&set.BodyEdges, &set.Latitude, &set.Longitude, &set.Size, &set.Zoom, &set.Fit,
+        &set.Background, &set.Caption, &set.Turntable})
+    if (net && parser.isSet(*option))
+      return QStringLiteral("--%1 is for pictures, not for --net").arg(option->names().last());
+  // --paper and --landscape serve both: a net's sheet, and a PDF picture's.
+  for (const QCommandLineOption *option : {&set.EdgeMm, &set.NoTabs, &set.Dpi})
+    if (!net && parser.isSet(*option))
+      return QStringLiteral("--%1 is for nets: add --net").arg(option->names().last());
+  return std::nullopt;
 }
 
 // The picture's size and zoom: --fit makes the window's whole surface fill
@@ -360,17 +390,23 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
       return Failure(
           QStringLiteral("--%1 is for a video: add --turntable").arg(videoOnly->names().first()));
   }
+  if (const std::optional<QString> error = MixedKinds(parser, set)) return Failure(*error);
+  options.Net = parser.isSet(set.Net);
+  options.Tabs = !parser.isSet(set.NoTabs);
   if (const std::optional<QString> error = ReadValues(parser, set, options)) return Failure(*error);
   if (!parser.isSet(set.Output))
     return Failure(turntable
                        ? QStringLiteral("no output file: give -o FILE.mp4, FILE.webm or FILE.gif")
                        : QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
+  // A net is always on paper: upright A4 unless told otherwise.
+  if (options.Net && !options.Paper)
+    options.Paper = TPaperChoice{DefaultPaper, parser.isSet(set.Landscape)};
   for (const QCommandLineOption *onPaper : {&set.Landscape, &set.Caption}) {
     if (!options.Paper && parser.isSet(*onPaper))
       return Failure(QStringLiteral("--%1 is for a sheet of paper: add --paper")
                          .arg(onPaper->names().first()));
   }
-  if (options.Paper && options.Format != TPictureFormat::Pdf)
+  if (!options.Net && options.Paper && options.Format != TPictureFormat::Pdf)
     return Failure(QStringLiteral("--paper is for a PDF: write a .pdf file"));
   options.Caption = parser.isSet(set.Caption);
   if (options.Video && !KeepsTransparency(*options.Video) && options.Background.alpha() != 255)
@@ -422,9 +458,9 @@ QString RenderUsage() {
              "                    --size, keeping its proportions\n"
              "  --background C    the background: a colour name or #rrggbb, or none for a\n"
              "                    transparent one (default the window's pale cyan)\n"
-             "  --paper NAME      put a PDF's picture on a sheet of paper, fitted within\n"
-             "                    %23 mm margins and centred: %22 (B4 and B5\n"
-             "                    as JIS); without it the page is the picture's own size\n"
+             "  --paper NAME      the sheet of paper: %22 (B4 and B5 as JIS); a\n"
+             "                    PDF's picture is fitted within %23 mm margins and centred\n"
+             "                    (without it the page is the picture's own size)\n"
              "  --landscape       lay the paper on its side\n"
              "  --caption         print the figure's name and the view's angles under the\n"
              "                    picture on the paper\n"
@@ -434,6 +470,16 @@ QString RenderUsage() {
              "  --step DEG        the turn's step between frames, a divisor of 360 up to %17\n"
              "                    (default %18): 360/DEG frames\n"
              "  --fps N           frames per second, %19..%20 (default %21)\n"
+             "\n"
+             "  --net             write the figure's net (展開図) instead of the picture, at\n"
+             "                    true scale on a sheet of paper (default upright A4), for\n"
+             "                    --solid, --option and --no-paint-common; an SVG and a PDF\n"
+             "                    page are the paper's size\n"
+             "  --edge-mm MM      the net's edge in millimetres, %24..%25 (default: the largest\n"
+             "                    whole millimetre at which it fits inside %23 mm margins)\n"
+             "  --no-tabs         no glue tabs and no numbers\n"
+             "  --dpi N           a net PNG's dots per inch, %26..%27 (default %28)\n"
+             "\n"
              "  -o, --output FILE the file to write, .png, .svg or .pdf (.mp4, .webm or .gif\n"
              "                    with --turntable); a regular file is replaced only once\n"
              "                    complete, anything else is refused\n"
@@ -448,7 +494,8 @@ QString RenderUsage() {
              "          vorlane-render --fit --size 1600x1200 --background none -o slide.png\n"
              "          vorlane-render --paper A4 --landscape --caption --background white \\\n"
              "                         -o handout.pdf\n"
-             "          vorlane-render --turntable --fit --size 1280x720 -o turn.mp4\n")
+             "          vorlane-render --turntable --fit --size 1280x720 -o turn.mp4\n"
+             "          vorlane-render --net --solid icosahedron --option truncated -o net.pdf\n")
       .arg(MinSolid)
       .arg(MaxSolid)
       .arg(MinOption)
@@ -471,5 +518,10 @@ QString RenderUsage() {
       .arg(TTurn::MaxFrameRate)
       .arg(TTurn::DefaultFrameRate)
       .arg(PaperList())
-      .arg(SheetMarginMillimetres);
+      .arg(SheetMargin)
+      .arg(MinEdgeMm)
+      .arg(MaxEdgeMm)
+      .arg(MinNetDpi)
+      .arg(MaxNetDpi)
+      .arg(DefaultNetDpi);
 }

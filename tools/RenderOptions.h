@@ -7,9 +7,11 @@
 
 #include "app/Catalogue.h"
 #include "app/ModeByte.h"
+#include "app/NetExport.h"
 #include "app/PictureExport.h"
 #include "app/StoredSettings.h"
 #include "app/TurningVideo.h"
+#include "net/Paper.h"
 
 // What one run of vorlane-render draws and where it writes it. Every field
 // holds the value the matching control of the main window would hold.
@@ -40,14 +42,23 @@ struct TRenderOptions {
   QString Output{};
   // Chosen by the output file's extension.
   TPictureFormat Format = TPictureFormat::Png;
-  // --paper and --landscape: a PDF on a sheet of that paper; --caption: a
-  // line under the picture there.
+  // --paper and --landscape: a PDF on a sheet of that paper, or the net's
+  // sheet; --caption: a line under the picture there.
   std::optional<TPaperChoice> Paper{};
   bool Caption = false;
   // --turntable: a video of one whole turn from the view, in the format the
   // output's extension chooses; the turn's start is Longitude.
   std::optional<TVideoFormat> Video{};
   TTurn Turn{};
+
+  // --net: the net of the figure instead of the picture, on a sheet of paper
+  // at true scale.
+  bool Net = false;
+  // The edge in millimetres; 0 for the largest whole millimetre that fits.
+  double EdgeMm = 0;
+  bool Tabs = true;
+  // The PNG's dots per inch.
+  int Dpi = DefaultNetDpi;
 
   static QColor StoredBackground();
 };
@@ -74,6 +85,10 @@ constexpr int MinSurfaceSide = 16;
 constexpr int MaxSurfaceSide = 4096;
 constexpr double MinZoom = 0.25;
 constexpr double MaxZoom = 16;
+constexpr double MinEdgeMm = 1;
+constexpr double MaxEdgeMm = 1000;
+constexpr int MinNetDpi = 50;
+constexpr int MaxNetDpi = 600;  // A3 at 600 is 7016 x 9921 pixels
 
 // Reads the arguments that follow the program name. Touches no file.
 TParsedArguments ParseRenderArguments(const QStringList &arguments);

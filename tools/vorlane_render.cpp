@@ -5,14 +5,21 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
+#include "app/NetExport.h"
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/Scene.h"
 #include "app/TurningVideo.h"
+#include "net/Figure.h"
+#include "net/NetSearch.h"
+#include "net/Paper.h"
+#include "net/Sheet.h"
 #include "platform/SafeFile.h"
 #include "tools/Interruption.h"
 #include "tools/RenderOptions.h"
@@ -95,6 +102,19 @@ int RenderVideo(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
                 QStringLiteral("interrupted; %1 was not written").arg(file.DisplayName()));
 }
 
+// The exit status of a save, with its line when it failed.
+int Outcome(const TPictureSaveResult &saved, TPictureFormat format) {
+  switch (saved.Step) {
+    case TPictureSaveResult::Saved:
+      return ExitSuccess;
+    case TPictureSaveResult::NotEncoded:
+      return Report(ExitNotDrawn, NotEncoded(format, saved.Reason));
+    case TPictureSaveResult::NotStored:
+      return Report(ExitBadInput, saved.Reason);
+  }
+  return ExitNotDrawn;
+}
+
 int Render(const TRenderOptions &options, TSafeFile &file) {
   TScene scene;
   TPictureSaveResult saved;
@@ -107,15 +127,47 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
-  switch (saved.Step) {
-    case TPictureSaveResult::Saved:
-      return ExitSuccess;
-    case TPictureSaveResult::NotEncoded:
-      return Report(ExitNotDrawn, NotEncoded(options.Format, saved.Reason));
-    case TPictureSaveResult::NotStored:
-      return Report(ExitBadInput, saved.Reason);
+  return Outcome(saved, options.Format);
+}
+
+TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
+  TSheetOptions sheet;
+  const TPaperChoice paper = options.Paper.value_or(TPaperChoice{});
+  sheet.Paper = paper.Paper;
+  sheet.Landscape = paper.Landscape;
+  sheet.Tabs = options.Tabs;
+  sheet.PaintCommon = options.PaintCommon;
+  sheet.Edge = options.EdgeMm;
+  return sheet;
+}
+
+// The net needs no window: its sheet is laid before the application
+// exists, so that an edge that does not fit costs no toolkit.
+std::optional<TSheet> NetSheet(const TRenderOptions &options) {
+  const TNet net = MakeDefaultNet(options.Solid, static_cast<TFigure>(options.Option));
+  TSheet sheet = LaySheet(net, SheetOptionsOf(options));
+  if (sheet.Fits) return sheet;
+  Report(ExitBadInput,
+         QStringLiteral("--edge-mm: at %1 mm the net does not fit %2 inside %3 mm "
+                        "margins; the largest edge that fits is %4 mm")
+             .arg(options.EdgeMm)
+             .arg(QString::fromUtf8(Papers[options.Paper.value_or(TPaperChoice{}).Paper].Name))
+             .arg(SheetMargin)
+             .arg(std::floor(sheet.LargestEdge * 100) / 100));
+  return std::nullopt;
+}
+
+int RenderNet(const TRenderOptions &options, const TSheet &sheet, TSafeFile &file) {
+  const QString title =
+      QStringLiteral("展開図 — ") +
+      QString::fromUtf8(FigureName(options.Solid, static_cast<TFigure>(options.Option)));
+  TPictureSaveResult saved;
+  try {
+    saved = SaveNet(sheet, title, options.Format, options.Dpi, file);
+  } catch (const std::exception &error) {
+    return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
-  return ExitNotDrawn;
+  return Outcome(saved, options.Format);
 }
 
 }  // namespace
@@ -142,10 +194,18 @@ int main(int argc, char **argv) {
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
   CatchInterruptions();
 
+  std::optional<TSheet> sheet;
+  try {
+    if (parsed.Options.Net && !(sheet = NetSheet(parsed.Options))) return ExitBadInput;
+  } catch (const std::exception &error) {
+    return Report(ExitNotDrawn, QStringLiteral("the net could not be laid: %1").arg(error.what()));
+  }
+
   // The painters of the vector formats need the application's fonts and
   // colours; the platform without a screen gives them, whatever display is
   // set, since nothing is shown.
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QGuiApplication application(argc, argv);
+  if (sheet) return RenderNet(parsed.Options, *sheet, file);
   return Render(parsed.Options, file);
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <utility>
+
+#include "net/Net.h"
+#include "net/Sheet.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QSpinBox;
+class TFormMain;
+class TNetView;
+
+// The net window (展開図): the net of the figure that the main window
+// shows, on a chosen paper at a chosen edge, to copy, save or print at true
+// scale. It follows the main window's solid, option and hatch as they change.
+class TNetWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TNetWindow(TFormMain &form);
+
+  // The controls, for the tests as for the user.
+  QSpinBox *EdgeBox = nullptr;          // the edge in whole millimetres
+  QComboBox *PaperBox = nullptr;        // A4, A3, B4, B5, Letter
+  QComboBox *OrientationBox = nullptr;  // 縦, 横
+  QCheckBox *TabsBox = nullptr;         // のりしろ
+  QLabel *FitLabel = nullptr;           // says when the net does not fit
+  TNetView *View = nullptr;
+  QAction *CopyAction = nullptr;   // "コピー"
+  QAction *SaveAction = nullptr;   // "画像を保存…"
+  QAction *PrintAction = nullptr;  // "印刷…"
+  QMenu *Menu() const { return FMenu; }
+
+  const TSheet &Sheet() const { return FSheet; }
+  QString Title() const;
+
+  // Reads the main window's figure again; a new figure starts at its
+  // default edge.
+  void Follow();
+  void Copy();
+  void Save();
+  bool SaveTo(const QString &fileName);
+  void Print();
+  bool PrintTo(QPrinter &printer);
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  QAction *AddAction(const QString &text, const QKeySequence &keys, void (TNetWindow::*run)());
+  TSheetOptions Options() const;
+  // The default edge for the chosen paper, then the sheet.
+  void ResetEdge();
+  void LaySheetAgain();
+
+  TFormMain &FForm;
+  QMenu *FMenu = nullptr;
+  std::map<std::pair<int, int>, TNet> FNets;  // by solid and option, made once
+  const TNet *FNet = nullptr;
+  std::pair<int, int> FFigure{0, 0};
+  bool FPaintCommon = true;
+  TSheet FSheet;
+};

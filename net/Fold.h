@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "drawing/Vector3.h"
+#include "net/Net.h"
+
+// The net folded by a fraction of its fold angles: 0 lies flat, 1 closes
+// into the figure. The base face stays where it lies flat, in the plane
+// z = 0, seen from outside along -z; every other face turns about its fold
+// edge, carrying the faces that hang from it, away from the outside. The
+// corners by face, in the figure's corner order.
+std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fraction);

@@ -1,0 +1,198 @@
+// The net window: opened from the picture's menu, following the main
+// window's choices, its edge, paper and tabs, the message when the net does
+// not fit, and its copy, save and print at true scale (read back with
+// pdfinfo and pdftocairo).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "app/NetExport.h"
+#include "app/NetView.h"
+#include "app/NetWindow.h"
+#include "app/PictureMenu.h"
+#include "app/VorlaneU.h"
+#include "harness/FirstPicture.h"
+#include "harness/ViewChoice.h"
+#include "platform/RadioGroup.h"
+#include "support/UserActions.h"
+
+namespace {
+
+constexpr double MillimetresPerPoint = 25.4 / 72;
+
+QString OutputOf(const QString &program, const QStringList &arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The lengths in millimetres of the dashed lines (the folds) of a PDF, as
+// pdftocairo draws them into an SVG.
+std::vector<double> FoldLengths(const QString &pdf, const QString &svg) {
+  OutputOf(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, svg});
+  QFile file(svg);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(file.readAll());
+  static const QRegularExpression dashed(QStringLiteral(
+      R"(<path style="[^"]*stroke-dasharray[^"]*" d="M ([-\d.]+) ([-\d.]+) L ([-\d.]+) ([-\d.]+) "(?: transform="matrix\(([\d.]+))?)"));
+  std::vector<double> lengths;
+  for (auto match = dashed.globalMatch(text); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    const double scale = m.captured(5).isEmpty() ? 1 : m.captured(5).toDouble();
+    const double dx = m.captured(3).toDouble() - m.captured(1).toDouble();
+    const double dy = m.captured(4).toDouble() - m.captured(2).toDouble();
+    lengths.push_back(std::hypot(dx, dy) * scale * MillimetresPerPoint);
+  }
+  return lengths;
+}
+
+class NetWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FFolder.isValid());
+    FForm = harness::OpenViewer();
+    FForm->PictureMenu()->NetAction->trigger();
+    FNet = FForm->PictureMenu()->NetWindow();
+    ASSERT_NE(FNet, nullptr);
+  }
+  QString Path(const QString &name) const { return FFolder.filePath(name); }
+
+  QTemporaryDir FFolder;
+  std::unique_ptr<TFormMain> FForm;
+  TNetWindow *FNet = nullptr;
+};
+
+TEST_F(NetWindow, OpensFromThePictureMenuAtTheLargestWholeEdge) {
+  QAction *action = FForm->PictureMenu()->NetAction;
+  EXPECT_EQ(action->text(), QStringLiteral("展開図…"));
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  EXPECT_TRUE(FForm->PictureMenu()->Menu()->actions().contains(action));
+  EXPECT_TRUE(FNet->isVisible());
+  EXPECT_EQ(FNet->windowTitle(), QStringLiteral("展開図 — 切頂二十面体"));
+  EXPECT_EQ(FNet->EdgeBox->value(), 19);
+  EXPECT_EQ(FNet->PaperBox->currentText(), QStringLiteral("A4"));
+  EXPECT_TRUE(FNet->TabsBox->isChecked());
+  EXPECT_TRUE(FNet->Sheet().Fits);
+  EXPECT_TRUE(FNet->FitLabel->isHidden());
+  // Fitted to the view: the paper fills it one way.
+  const QRectF paper = FNet->View->PaperRect();
+  EXPECT_TRUE(QRectF(FNet->View->rect()).contains(paper));
+  EXPECT_TRUE(std::abs(paper.width() - (FNet->View->width() - 16)) < 1 ||
+              std::abs(paper.height() - (FNet->View->height() - 16)) < 1);
+  // Closed and opened again by the key, the same window comes back.
+  FNet->hide();
+  QTest::keyClick(FForm.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FNet->isVisible(); }));
+}
+
+TEST_F(NetWindow, FollowsTheMainWindowsSolidOptionAndHatch) {
+  struct TCase {
+    int SolidItem;
+    int OptionItem;
+    bool PaintCommon;
+    QString Name;
+    int Edge;
+    bool Hatched;
+  };
+  for (const TCase &c : {TCase{1, 0, true, QStringLiteral("正六面体"), 67, false},
+                         TCase{1, 2, true, QStringLiteral("立方八面体"), 52, true},
+                         TCase{1, 2, false, QStringLiteral("立方八面体"), 52, false},
+                         TCase{0, 2, true, QStringLiteral("正八面体"), 86, true},
+                         TCase{3, 1, true, QStringLiteral("正二十面体"), 55, false},
+                         TCase{0, 3, true, QStringLiteral("切頂四面体"), 46, true}}) {
+    harness::TViewChoice choice;
+    choice.SolidItem = c.SolidItem;
+    choice.OptionItem = c.OptionItem;
+    choice.PaintCommon = c.PaintCommon;
+    harness::ChooseView(*FForm, choice);
+    EXPECT_EQ(FNet->windowTitle(), QStringLiteral("展開図 — ") + c.Name);
+    EXPECT_EQ(FNet->EdgeBox->value(), c.Edge) << c.Name.toStdString();
+    EXPECT_EQ(!FNet->Sheet().Hatch.empty(), c.Hatched) << c.Name.toStdString();
+  }
+}
+
+// A real click on the solid group, through the control's own signal.
+TEST_F(NetWindow, FollowsAClickOnTheSolidGroup) {
+  user_actions::ClickRadioItem(*FForm->RadioGroupN, 1);
+  EXPECT_EQ(FNet->windowTitle(), QStringLiteral("展開図 — 切頂六面体"));
+  EXPECT_EQ(FNet->EdgeBox->value(), 29);
+}
+
+TEST_F(NetWindow, AnEdgeThatDoesNotFitIsSaidAndKept) {
+  FNet->EdgeBox->setValue(25);
+  EXPECT_FALSE(FNet->FitLabel->isHidden());
+  EXPECT_TRUE(FNet->FitLabel->text().contains(QStringLiteral("収まりません")));
+  EXPECT_TRUE(FNet->FitLabel->text().contains(QStringLiteral("19.13 mm")))
+      << FNet->FitLabel->text().toStdString();
+  EXPECT_EQ(FNet->Sheet().Edge, 25);
+  FNet->EdgeBox->setValue(19);
+  EXPECT_TRUE(FNet->FitLabel->isHidden());
+  // Another paper and the other way round start at their own largest edge.
+  FNet->PaperBox->setCurrentText(QStringLiteral("A3"));
+  EXPECT_EQ(FNet->EdgeBox->value(), 27);
+  FNet->OrientationBox->setCurrentIndex(1);
+  EXPECT_EQ(FNet->Sheet().Width, 420);
+  EXPECT_EQ(FNet->Sheet().Height, 297);
+  FNet->TabsBox->setChecked(false);
+  EXPECT_TRUE(FNet->Sheet().Tabs.empty());
+  EXPECT_TRUE(FNet->Sheet().Labels.empty());
+}
+
+TEST_F(NetWindow, PrintsAtTrueScaleCentredOnThePaper) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
+  printer.setPageLayout(NetPageLayout(FNet->Sheet()));
+  ASSERT_TRUE(FNet->PrintTo(printer));
+  const QString info = OutputOf(QStringLiteral("pdfinfo"), {Path(QStringLiteral("printed.pdf"))});
+  EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+  const std::vector<double> lengths =
+      FoldLengths(Path(QStringLiteral("printed.pdf")), Path(QStringLiteral("back.svg")));
+  ASSERT_FALSE(lengths.empty());
+  for (double length : lengths) EXPECT_NEAR(length, 19, 0.2);
+}
+
+TEST_F(NetWindow, CopyPutsAPngAndAnSvgOnTheClipboard) {
+  FNet->CopyAction->trigger();
+  const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  EXPECT_EQ(image.size(), QSize(1240, 1754));  // A4 at 150 dots per inch
+  const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+  EXPECT_TRUE(svg.startsWith("<?xml"));
+  EXPECT_TRUE(svg.contains("width=\"210mm\" height=\"297mm\""));
+}
+
+TEST_F(NetWindow, SavesEachFormat) {
+  ASSERT_TRUE(FNet->SaveTo(Path(QStringLiteral("net.svg"))));
+  ASSERT_TRUE(FNet->SaveTo(Path(QStringLiteral("net.png"))));
+  ASSERT_TRUE(FNet->SaveTo(Path(QStringLiteral("net.pdf"))));
+  QFile svg(Path(QStringLiteral("net.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_EQ(svg.readAll(), NetSvgDocument(FNet->Sheet(), FNet->Title()));
+  EXPECT_EQ(QImage(Path(QStringLiteral("net.png"))).size(), QSize(2480, 3508));
+  const std::vector<double> lengths =
+      FoldLengths(Path(QStringLiteral("net.pdf")), Path(QStringLiteral("back.svg")));
+  ASSERT_FALSE(lengths.empty());
+  for (double length : lengths) EXPECT_NEAR(length, 19, 0.2);
+}
+
+}  // namespace
