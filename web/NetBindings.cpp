@@ -1,0 +1,82 @@
+// The functions the page's net view (net-view.js) calls: the figure to
+// follow, the paper and the edge chosen, and what to show: the sheet's SVG
+// and its facts. Strings stay valid until the next call that changes the net.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "net/Paper.h"
+#include "web/PageNet.h"
+
+namespace {
+
+TPageNet Net;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void NetFollow(int solidItem, int optionItem, int paintCommon) {
+  Net.Follow(solidItem, optionItem, paintCommon != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void NetChoosePaper(int paper, int landscape, int tabs) {
+  Net.ChoosePaper(paper, landscape != 0, tabs != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void NetChooseEdge(int millimetres) {
+  Net.ChooseEdge(millimetres);
+}
+
+// The papers, in the order of the desktop's paper box.
+EMSCRIPTEN_KEEPALIVE int NetPaperCount() {
+  return static_cast<int>(Papers.size());
+}
+// The table's names are string literals, so their ends are there.
+EMSCRIPTEN_KEEPALIVE const char *NetPaperName(int paper) {
+  if (paper < 0 || paper >= NetPaperCount()) return "";
+  return Papers[static_cast<std::size_t>(paper)].Name.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int NetSmallestEdge() {
+  return SmallestNetEdge;
+}
+EMSCRIPTEN_KEEPALIVE int NetLargestEdgeBox() {
+  return LargestNetEdge;
+}
+
+// The sheet shown: 0 until a figure has been followed.
+EMSCRIPTEN_KEEPALIVE int NetShown() {
+  return Net.Shown() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int NetEdge() {
+  return Net.Edge();
+}
+// The largest edge in millimetres at which the net fits inside the margins.
+EMSCRIPTEN_KEEPALIVE double NetLargestEdge() {
+  return Net.Sheet().LargestEdge;
+}
+EMSCRIPTEN_KEEPALIVE int NetFits() {
+  return Net.Sheet().Fits ? 1 : 0;
+}
+// The sheet's size in millimetres: the paper's, laid the chosen way.
+EMSCRIPTEN_KEEPALIVE double NetSheetWidth() {
+  return Net.Sheet().Width;
+}
+EMSCRIPTEN_KEEPALIVE double NetSheetHeight() {
+  return Net.Sheet().Height;
+}
+EMSCRIPTEN_KEEPALIVE const char *NetTitle() {
+  return Net.Title().c_str();
+}
+// The figure's name alone, for the downloaded file's name.
+EMSCRIPTEN_KEEPALIVE const char *NetFigureName() {
+  static std::string name;
+  name = Net.Name();
+  return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char *NetSvgDocument() {
+  return Net.Svg().c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,66 @@
+#include "web/PageNet.h"
+
+#include <algorithm>
+
+#include "net/Figure.h"
+#include "net/NetSearch.h"
+#include "net/NetSvg.h"
+#include "net/Paper.h"
+
+namespace {
+
+constexpr int SolidItems = 5;
+constexpr int OptionItems = 4;
+
+}  // namespace
+
+void TPageNet::Follow(int solidItem, int optionItem, bool paintCommon) {
+  if (solidItem < 0 || solidItem >= SolidItems || optionItem < 0 || optionItem >= OptionItems)
+    return;
+  const std::pair figure{solidItem + 1, optionItem};
+  if (FNet && figure == FFigure && paintCommon == FOptions.PaintCommon) return;
+  FOptions.PaintCommon = paintCommon;
+  if (FNet && figure == FFigure) {
+    LayAgain();
+    return;
+  }
+  FFigure = figure;
+  auto found = FNets.find(figure);
+  if (found == FNets.end())
+    found = FNets.emplace(figure, MakeDefaultNet(figure.first, static_cast<TFigure>(figure.second)))
+                .first;
+  FNet = &found->second;
+  FTitle = "展開図 — " + std::string(Name());
+  ResetEdge();
+}
+
+std::string_view TPageNet::Name() const {
+  return FigureName(FFigure.first, static_cast<TFigure>(FFigure.second));
+}
+
+void TPageNet::ChoosePaper(int paper, bool landscape, bool tabs) {
+  if (paper < 0 || static_cast<std::size_t>(paper) >= Papers.size()) paper = DefaultPaper;
+  FOptions.Paper = static_cast<std::size_t>(paper);
+  FOptions.Landscape = landscape;
+  FOptions.Tabs = tabs;
+  ResetEdge();
+}
+
+void TPageNet::ChooseEdge(int millimetres) {
+  FOptions.Edge = std::clamp(millimetres, SmallestNetEdge, LargestNetEdge);
+  LayAgain();
+}
+
+void TPageNet::ResetEdge() {
+  if (!FNet) return;
+  FOptions.Edge = 0;
+  FOptions.Edge = std::clamp(static_cast<int>(DefaultEdge(*FNet, FOptions)), SmallestNetEdge,
+                             LargestNetEdge);
+  LayAgain();
+}
+
+void TPageNet::LayAgain() {
+  if (!FNet) return;
+  FSheet = LaySheet(*FNet, FOptions);
+  FSvg = NetSvg(FSheet, FTitle);
+}
