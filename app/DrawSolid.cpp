@@ -58,7 +58,9 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     const TFace &face = Faces[f];
     const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
     SetFacePen(*FImage, front, Color);
-    DrawPolygon(*FImage, FacePolygon(face, n, figure));
+    const TFacePolygon polygon = FacePolygon(face, n, figure);
+    DrawPolygon(*FImage, polygon);
+    if (FFaceListener) FFaceListener->Face(polygon, Color);
     if (hatch) HatchFace(*FImage, face, n, front);
   }
 }

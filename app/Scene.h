@@ -7,6 +7,18 @@
 #include "platform/paint/Colors.h"
 
 class TMyImage;
+struct TFacePolygon;
+
+// Told of every polygon the solid renderer draws, in the solid's own space,
+// with the colour of its pen: how a lesson's counts can be taken from the
+// drawn figure itself.
+class TFaceListener {
+ public:
+  virtual void Face(const TFacePolygon &polygon, TColor color) = 0;
+
+ protected:
+  ~TFaceListener() = default;
+};
 
 // The selected solid, numbered as in the catalogue.
 using TSolidNumber = TSubrange<1, SolidCount>;
@@ -35,6 +47,8 @@ class TScene {
   double Longitude() const { return FLongitude; }
   int Mode() const { return FMode; }
   bool PaintCommon() const { return FPaintCommon; }
+  // Tells listener of every face drawn from now on; null stops it.
+  void ListenToFaces(TFaceListener *listener) { FFaceListener = listener; }
 
  protected:
   TScene() = default;
@@ -59,4 +73,5 @@ class TScene {
   double FLongitude = 0;
   TModeByte FMode;
   bool FPaintCommon = false;
+  TFaceListener *FFaceListener = nullptr;
 };
