@@ -1,3 +1,4 @@
+#include "app/AutoRotate.h"
 #include "app/ModeByte.h"
 #include "app/PictureMenu.h"
 #include "app/StoredSettings.h"
@@ -75,6 +76,7 @@ void TFormMain::ButtonDrawClick(QObject *) {
 void TFormMain::ImageMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
                                int Y) {
   if (Button != Qt::LeftButton) return;
+  if (FAutoRotate) FAutoRotate->Stop();  // the user takes the figure in hand
   FDragTurn.Start({X, Y}, {TrackBarKdo->Position(), TrackBarIdo->Position()});
 }
 

@@ -1,9 +1,13 @@
 #include "app/VorlaneU.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QRect>
 #include <initializer_list>
 
+#include "app/AutoRotate.h"
+#include "app/BarDegreesTip.h"
+#include "app/FigureBlock.h"
 #include "app/PictureMenu.h"
 #include "app/ProgramIdentity.h"
 #include "app/StoredSettings.h"
@@ -69,6 +73,18 @@ TFormMain::TFormMain() {
   FPictureMenu = new TPictureMenu(*this);
   BindEvents();
   FormCreate(this);
+  CreateLessonAids();
+}
+
+// What helps in front of a class, beside the stored window: the figure's
+// facts, the bars' degrees and the turning by itself, in the picture's menu.
+void TFormMain::CreateLessonAids() {
+  FFigureBlock = new TFigureBlock(*this);
+  new TBarDegreesTip(*TrackBarKdo, TBarDegreesTip::Longitude);
+  new TBarDegreesTip(*TrackBarIdo, TBarDegreesTip::Latitude);
+  FAutoRotate = new TAutoRotate(*this, *TrackBarKdo, *TrackBarIdo);
+  FPictureMenu->Menu()->addSeparator();
+  FPictureMenu->Menu()->addAction(FAutoRotate->Action);
 }
 
 // Every control with its stored settings, parents before children, each kind

@@ -13,8 +13,10 @@
 #include "platform/paint/Colors.h"
 #include "platform/paint/PictureRecording.h"
 
+class TAutoRotate;
 class TButton;
 class TCheckListBox;
+class TFigureBlock;
 class TLabel;
 class TMyImage;
 class TPanel;
@@ -76,6 +78,10 @@ class TFormMain : public TForm, public TScene {
   TPictureRecording RecordScene();
   // The picture's menu: copy, save and print.
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
+  // The longitude bar turning by itself.
+  TAutoRotate *AutoRotate() const { return FAutoRotate; }
+  // What the figure on screen is, beside the check list.
+  TFigureBlock *FigureBlock() const { return FFigureBlock; }
 
  private:
   void CreateComponents();
@@ -87,7 +93,11 @@ class TFormMain : public TForm, public TScene {
             [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
   }
 
+  void CreateLessonAids();
+
   TPictureMenu *FPictureMenu = nullptr;
+  TAutoRotate *FAutoRotate = nullptr;
+  TFigureBlock *FFigureBlock = nullptr;
   TDragTurn FDragTurn;  // a drag on the picture in progress
 };
 

@@ -9,12 +9,14 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ToolkitTranslation.h"
 #include "support/VectorRaster.h"
 
 namespace {
@@ -120,7 +123,8 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FForm->actions().contains(item.Action));
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
-  EXPECT_EQ(FMenu->Menu()->actions().size(), 3);
+  // Then, after a separator, what is not about the picture's file.
+  EXPECT_EQ(FMenu->Menu()->actions().indexOf(FMenu->PrintAction), 2);
   EXPECT_EQ(FForm->Image()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -238,6 +242,26 @@ TEST_F(PictureMenu, SaveDialogAddsTheFiltersExtensionAndRemembersTheFolder) {
                              EXPECT_EQ(dialog->directory().absolutePath(), folder);
                              dialog->reject();
                            });
+}
+
+// The program loads Qt's own Japanese texts at start, whatever the locale:
+// the save dialog's buttons and labels are then Japanese.
+TEST_F(PictureMenu, SaveDialogSpeaksJapaneseInAnyLocale) {
+  QLocale::setDefault(QLocale::c());
+  ASSERT_TRUE(LoadToolkitJapanese(*QCoreApplication::instance()));
+  QStringList buttons;
+  QString fileNameLabel;
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+                               buttons << button->text().remove(QLatin1Char('&'));
+                             fileNameLabel = dialog->labelText(QFileDialog::FileName);
+                             dialog->reject();
+                           });
+  EXPECT_TRUE(buttons.contains(QStringLiteral("保存"))) << buttons.join(u' ').toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u' ').toStdString();
+  EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
+  EXPECT_NE(fileNameLabel, QStringLiteral("File &name:"));
 }
 
 // Printed to a PDF file, the picture sits in the middle of the sheet, as
