@@ -12,6 +12,8 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
   const barIdo = document.getElementById('TrackBarIdo');
   const barKdo = document.getElementById('TrackBarKdo');
   const menu = document.getElementById('ImageMenu');
+  const figureBlock = document.getElementById('FigureBlock');
+  const autoRotateItem = document.getElementById('ImageMenuAutoRotate');
 
   const withString = (name, text, returns = null) =>
     module.ccall(name, returns, ['string'], [text]);
@@ -31,6 +33,8 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
     checks[1].checked = module._ShownPaintCommon() !== 0;
     barIdo.value = module._ShownLatitude();
     barKdo.value = module._ShownLongitude();
+    // As text, never as markup.
+    figureBlock.textContent = module.UTF8ToString(module._ShownFigureFacts());
   }
 
   function fragment() {
@@ -147,6 +151,37 @@ window.vorlanePageReady = VorlaneModule().then((module) => {
       show();
     });
   }
+
+  // The figure turning by itself: about thirty steps a second, each the
+  // longitude bar's, as if the user moved it; any action of the user's on
+  // the bars or the picture stops it.
+  const TurnStepsPerSecond = 30;
+  let turnTimer = 0;
+  function setAutoRotate(on) {
+    clearInterval(turnTimer);
+    turnTimer = on ? setInterval(forward(() => module._PageTurnStep()),
+                                 1000 / TurnStepsPerSecond) : 0;
+    autoRotateItem.setAttribute('aria-checked', on ? 'true' : 'false');
+  }
+  const stopAutoRotate = () => setAutoRotate(false);
+  for (const bar of [barIdo, barKdo]) {
+    for (const type of ['pointerdown', 'wheel']) bar.addEventListener(type, stopAutoRotate);
+    bar.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey) stopAutoRotate();  // Ctrl+R itself toggles below
+    });
+  }
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.button === 0) stopAutoRotate();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.key.toLowerCase() !== 'r') return;
+    event.preventDefault();  // not the browser's reload
+    setAutoRotate(!turnTimer);
+  });
+  autoRotateItem.addEventListener('click', () => {
+    menu.hidden = true;
+    setAutoRotate(!turnTimer);
+  });
 
   // The picture's menu: copy it, or save it as a PNG file, pixel for pixel.
   function hideMenu() {
