@@ -9,6 +9,7 @@
 #include "app/BarDegreesTip.h"
 #include "app/FigureBlock.h"
 #include "app/PictureMenu.h"
+#include "app/PictureSize.h"
 #include "app/ProgramIdentity.h"
 #include "app/StoredSettings.h"
 #include "platform/Align.h"
@@ -83,8 +84,16 @@ void TFormMain::CreateLessonAids() {
   new TBarDegreesTip(*TrackBarKdo, TBarDegreesTip::Longitude);
   new TBarDegreesTip(*TrackBarIdo, TBarDegreesTip::Latitude);
   FAutoRotate = new TAutoRotate(*this, *TrackBarKdo, *TrackBarIdo);
-  FPictureMenu->Menu()->addSeparator();
-  FPictureMenu->Menu()->addAction(FAutoRotate->Action);
+  FPictureSize = new TPictureSize(*this);
+  // The remembered size applies once the first tick has made the surface.
+  connect(TimerCreate, &TTimer::Timer, FPictureSize, &TPictureSize::SurfaceMade);
+  QMenu *menu = FPictureMenu->Menu();
+  menu->addSeparator();
+  menu->addActions({FPictureSize->ZoomInAction, FPictureSize->ZoomOutAction,
+                    FPictureSize->ActualSizeAction, FPictureSize->FitAction,
+                    FPictureSize->FullScreenAction});
+  menu->addSeparator();
+  menu->addAction(FAutoRotate->Action);
 }
 
 // Every control with its stored settings, parents before children, each kind

@@ -21,6 +21,7 @@ class TLabel;
 class TMyImage;
 class TPanel;
 class TPictureMenu;
+class TPictureSize;
 class TRadioGroup;
 class TTimer;
 class TTrackBar;
@@ -80,6 +81,8 @@ class TFormMain : public TForm, public TScene {
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
   // The longitude bar turning by itself.
   TAutoRotate *AutoRotate() const { return FAutoRotate; }
+  // How large the picture is: zoom, fit, full screen.
+  TPictureSize *PictureSize() const { return FPictureSize; }
   // What the figure on screen is, beside the check list.
   TFigureBlock *FigureBlock() const { return FFigureBlock; }
 
@@ -97,6 +100,7 @@ class TFormMain : public TForm, public TScene {
 
   TPictureMenu *FPictureMenu = nullptr;
   TAutoRotate *FAutoRotate = nullptr;
+  TPictureSize *FPictureSize = nullptr;
   TFigureBlock *FFigureBlock = nullptr;
   TDragTurn FDragTurn;  // a drag on the picture in progress
 };
