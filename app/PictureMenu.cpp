@@ -28,10 +28,6 @@ const QString LastFolderKey = QStringLiteral("save/lastFolder");
 const QString UnknownExtension =
     QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
 
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
-
 QString Filters() {
   QStringList filters;
   for (const TPictureFileType &type : PictureFileTypes()) filters << type.Filter;

@@ -25,11 +25,6 @@ constexpr TPictureExtent StoredPicture = Extent(StoredSurfaceBounds.size());
 // What the window keeps beside and below the picture.
 constexpr TPictureExtent AroundPicture = Extent(StoredClientSize - StoredSurfaceBounds.size());
 
-// The file the picture's menu remembers its folder in.
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
-
 // A remembered zoom counts only when it is one of the steps.
 double StepOrUnit(double zoom) {
   return std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end() ? zoom : UnitZoom;
