@@ -1,3 +1,7 @@
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
 #include "app/ModeByte.h"
@@ -9,10 +13,14 @@ namespace {
 constexpr int FrontPenWidth = 3;
 constexpr int BackPenWidth = 1;
 constexpr TColor BackPenMask = 0x00C0C0C0;  // darkens the colour of a face turned away
-constexpr TColor FrontHatchColor = clRed;
-constexpr TBrushStyle FrontHatchStyle = bsBDiagonal;
-constexpr TColor BackHatchColor = 0x000000C0;
-constexpr TBrushStyle BackHatchStyle = bsClear;
+
+// The brush of a face's hatch, on a face turned toward the eye and away.
+struct THatchBrush {
+  TColor Color;
+  TBrushStyle Style;
+};
+constexpr THatchBrush FrontHatch{clRed, bsBDiagonal};
+constexpr THatchBrush BackHatch{0x000000C0, bsClear};
 
 void SetFacePen(TMyImage &image, bool front, TColor color) {
   if (front) {
@@ -30,16 +38,32 @@ void DrawPolygon(TMyImage &image, const TFacePolygon &polygon) {
     image.LineTo3(polygon.Points[static_cast<std::size_t>(i)]);
 }
 
+// The polygon's corners where the canvas put them, the pen it drew with, and
+// whether the face is hatched (a clear brush fills nothing): the points are
+// projected once more (the same points give the same pixels), the pen's
+// position read after each.
+void RecordPolygon(TPictureRecording &recording, TMyImage &image, const TFacePolygon &polygon,
+                   bool hatched, bool front) {
+  std::vector<TPoint> outline;
+  outline.reserve(static_cast<std::size_t>(polygon.Count));
+  TCanvas &canvas = image.Canvas();
+  for (int i = 0; i < polygon.Count; ++i) {
+    image.MoveTo3(polygon.Points[static_cast<std::size_t>(i)]);
+    outline.push_back(canvas.PenPos());
+  }
+  const THatchBrush &brush = front ? FrontHatch : BackHatch;
+  std::optional<TRecordedHatch> hatch;
+  if (hatched && brush.Style != bsClear)
+    hatch = TRecordedHatch{brush.Color, brush.Style, canvas.HatchScale()};
+  recording.Polygon(std::move(outline), {canvas.PenColor(), canvas.PenWidth()}, hatch);
+}
+
 // Hatches the polygon just drawn: a border fill from the face's centre up to
 // the face's own outline colour. A face turned away gets a clear brush.
 void HatchFace(TMyImage &image, const TFace &face, int n, bool front) {
-  if (front) {
-    image.SetBrushColor(FrontHatchColor);
-    image.SetBrushStyle(FrontHatchStyle);
-  } else {
-    image.SetBrushColor(BackHatchColor);
-    image.SetBrushStyle(BackHatchStyle);
-  }
+  const THatchBrush &brush = front ? FrontHatch : BackHatch;
+  image.SetBrushColor(brush.Color);
+  image.SetBrushStyle(brush.Style);
   const TVector3 centre = FaceCentroid(face, n);
   image.SetPenMode(pmMerge);
   image.FloodFill3(centre, fsBorder);
@@ -59,6 +83,7 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
     SetFacePen(*FImage, front, Color);
     const TFacePolygon polygon = FacePolygon(face, n, figure);
+    if (FRecording) RecordPolygon(*FRecording, *FImage, polygon, hatch, front);
     DrawPolygon(*FImage, polygon);
     if (FFaceListener) FFaceListener->Face(polygon, Color);
     if (hatch) HatchFace(*FImage, face, n, front);

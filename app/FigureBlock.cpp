@@ -37,7 +37,7 @@ TFigureBlock::TFigureBlock(TFormMain &form) : QLabel(form.PanelBottom), FForm(fo
 }
 
 void TFigureBlock::Update() {
-  const TFigureFacts facts = FigureFactsOf(FForm.Solid(), FForm.Mode());
+  const TFigureFacts facts = FigureFactsOf(FForm.Scene().Solid(), FForm.Scene().Mode());
   setText(QString::fromStdString(FigureFactsText(facts, Translate)));
   Place();
 }

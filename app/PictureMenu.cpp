@@ -17,6 +17,7 @@
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
+#include "platform/ImageView.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -87,13 +88,12 @@ void TPictureMenu::Popup(QPoint globalPosition) {
 
 void TPictureMenu::Copy() {
   if (!FForm.Image()) return;
-  QGuiApplication::clipboard()->setImage(FForm.Image()->Bitmap().copy());
+  QGuiApplication::clipboard()->setImage(SharedImage(*FForm.Image()).copy());
 }
 
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
-  const QString suggested =
-      QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
+  const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
   QString filter = PictureFileTypes()[0].Filter;
   const QString chosen =
       QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, Filters(), &filter);
@@ -113,7 +113,7 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
     error = file.ErrorMessage();
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     // The window's own pixels, whatever their background.
-    const TPictureSaveResult saved = SavePicture(FForm, {*format, std::nullopt}, file);
+    const TPictureSaveResult saved = SavePicture(FForm.Scene(), {*format, std::nullopt}, file);
     if (saved) return true;
     error = saved.Reason;
   }
@@ -136,7 +136,7 @@ void TPictureMenu::Print() {
 
 bool TPictureMenu::PrintTo(QPrinter &printer) {
   TVectorStyle style;
-  style.Title = FForm.windowTitle();
+  style.Title = WindowCaption();
   printer.setDocName(style.Title);
   return PrintPicture(FForm.RecordScene(), style, printer);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "platform/ImageView.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ QAction *TPictureSize::AddAction(const QString &text, const QList<QKeySequence> 
 }
 
 void TPictureSize::SurfaceMade() {
-  FForm.Image()->installEventFilter(this);
+  FForm.ImageView()->installEventFilter(this);
   const QSettings settings = ProgramSettings();
   const double zoom = StepOrUnit(settings.value(ZoomKey, UnitZoom).toDouble());
   const bool fit = settings.value(FitKey, false).toBool();
@@ -133,8 +135,8 @@ void TPictureSize::Redraw() {
   const double ratio = image->PixelRatio();
   image->SetResolution(ratio);
   if (Fitting()) {
-    const QSize bitmap = image->Bitmap().size();
-    image->SetZoom(FitZoom(Extent(bitmap), StoredPicture));
+    const TBitmap &bitmap = image->Bitmap();
+    image->SetZoom(FitZoom({bitmap.Width(), bitmap.Height()}, StoredPicture));
   } else {
     const double zoom = FZoom * ratio;
     image->SetZoom(zoom);
@@ -153,6 +155,9 @@ void TPictureSize::Remember() const {
 bool TPictureSize::eventFilter(QObject *, QEvent *event) {
   if (event->type() == QEvent::Resize && FAsked) {
     ++FRefits;
+    // The view tells the surface its size only after its filters have run.
+    const QSize size = static_cast<QResizeEvent *>(event)->size();
+    if (FForm.Image()) FForm.Image()->SetSize(size.width(), size.height());
     Redraw();
   }
   return false;

@@ -179,9 +179,9 @@ class FigureFacts : public testing::Test {
     choice.BodyEdges = bodyEdges;
     harness::ChooseView(*FForm, choice);
     TFaceLog log;
-    FForm->ListenToFaces(&log);
+    FForm->Scene().ListenToFaces(&log);
     FForm->DrawScene();
-    FForm->ListenToFaces(nullptr);
+    FForm->Scene().ListenToFaces(nullptr);
     return log;
   }
 
@@ -200,7 +200,7 @@ TEST_F(FigureFacts, CountsAndNamesAreThoseOfTheDrawnFigure) {
     const auto &figurePolygons = c.Option == fgBody ? log.Body : log.Figure;
     const TDrawnFigure drawn(figurePolygons);
 
-    const TFigureFacts facts = FigureFactsOf(FForm->Solid(), FForm->Mode());
+    const TFigureFacts facts = FigureFactsOf(FForm->Scene().Solid(), FForm->Scene().Mode());
     EXPECT_STREQ(facts.Name, c.Name);
     EXPECT_STREQ(facts.BodyName, "");
     EXPECT_EQ(facts.Vertices, static_cast<int>(drawn.Points.size()));
@@ -254,7 +254,7 @@ TEST_F(FigureFacts, NamesTheBodyWhenItsEdgesAreDrawnToo) {
   };
   for (const auto &c : cases) {
     const TFaceLog log = Draw(c.Solid, c.Option, c.BodyEdges);
-    const TFigureFacts facts = FigureFactsOf(FForm->Solid(), FForm->Mode());
+    const TFigureFacts facts = FigureFactsOf(FForm->Scene().Solid(), FForm->Scene().Mode());
     EXPECT_EQ(FigureFactsText(facts, Untranslated), c.Text);
     // The body is drawn exactly when the block names it, or is the figure.
     EXPECT_EQ(!log.Body.empty(), c.BodyEdges);

@@ -25,6 +25,7 @@
 #include "harness/ViewChoice.h"
 #include "platform/Button.h"
 #include "platform/CheckListBox.h"
+#include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -42,7 +43,7 @@ class LessonAids : public testing::Test {
 
   static void SendToPicture(TFormMain &form, QEvent::Type type, QPoint at, Qt::MouseButton button,
                             Qt::MouseButtons held) {
-    TMyImage *surface = form.Image();
+    TImageView *surface = form.ImageView();
     QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)), button, held,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &event);
@@ -87,12 +88,12 @@ TEST_F(LessonAids, AutoRotateStepsEqualADragsSteps) {
   for (int i = 0; i < Steps; ++i) FRotate->Step();
   EXPECT_EQ(changes.count(), Steps);
   EXPECT_EQ(FForm->TrackBarKdo->Position(), LongitudePosition + Steps);
-  EXPECT_EQ(FForm->Longitude(), ToRadians(LongitudePosition + Steps));
+  EXPECT_EQ(FForm->Scene().Longitude(), ToRadians(LongitudePosition + Steps));
 
   // A drag of three pixels per degree, as the picture turns under the mouse.
   DragRight(*dragged, Steps * TDragTurn::PixelsPerDegree);
   EXPECT_EQ(dragged->TrackBarKdo->Position(), FForm->TrackBarKdo->Position());
-  EXPECT_EQ(dragged->Image()->Bitmap(), FForm->Image()->Bitmap());
+  EXPECT_EQ(dragged->ImageView()->Bitmap(), FForm->ImageView()->Bitmap());
 
   FForm->TrackBarKdo->SetPosition(LongitudeMax - 1);
   FRotate->Step();

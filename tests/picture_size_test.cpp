@@ -14,10 +14,12 @@
 
 #include "app/PictureSize.h"
 #include "app/PictureZoom.h"
+#include "app/Scene.h"
 #include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
+#include "platform/ImageView.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderView.h"
 
@@ -32,9 +34,9 @@ QImage RenderedPicture(const QStringList &arguments) {
   const TParsedArguments parsed = ParseRenderArguments(
       arguments + QStringList{QStringLiteral("-o"), QStringLiteral("unused.png")});
   EXPECT_EQ(parsed.Kind, TParsedArguments::Render) << parsed.ErrorMessage.toStdString();
-  TFormMain form;
-  EXPECT_FALSE(RenderView(form, parsed.Options).has_value());
-  return form.Image()->Bitmap().copy();
+  TScene scene;
+  EXPECT_FALSE(RenderView(scene, parsed.Options).has_value());
+  return scene.Image() ? SharedImage(*scene.Image()).copy() : QImage();
 }
 
 // The client area that shows the stored picture at zoom.
@@ -55,7 +57,7 @@ class PictureSize : public testing::Test {
     // asked for before it has done so would be undone.
     EXPECT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
     QTest::qWait(WindowManagerSettleMs);
-    FStoredPicture = FForm->Image()->Bitmap().copy();
+    FStoredPicture = FForm->ImageView()->Bitmap().copy();
   }
 
   // The window manager answers a resize in its own time.
@@ -76,7 +78,8 @@ TEST_F(PictureSize, ZoomStepsGrowAndShrinkTheWindowAroundThePicture) {
     SCOPED_TRACE(zoom);
     EXPECT_EQ(FSize->Zoom(), zoom);
     EXPECT_EQ(Client(), ZoomedClient(zoom));
-    EXPECT_EQ(FForm->Image()->Bitmap(), RenderedPicture({QStringLiteral("--zoom=%1").arg(zoom)}));
+    EXPECT_EQ(FForm->ImageView()->Bitmap(),
+              RenderedPicture({QStringLiteral("--zoom=%1").arg(zoom)}));
   };
   for (const double zoom : {1.25, 1.5, 2.0, 2.5, 3.0, 4.0}) {
     FSize->ZoomInAction->trigger();
@@ -88,7 +91,7 @@ TEST_F(PictureSize, ZoomStepsGrowAndShrinkTheWindowAroundThePicture) {
   EXPECT_EQ(FSize->Zoom(), 4);
   FSize->ActualSizeAction->trigger();
   EXPECT_TRUE(AwaitClient(StoredClientSize));
-  EXPECT_EQ(FForm->Image()->Bitmap(), FStoredPicture);
+  EXPECT_EQ(FForm->ImageView()->Bitmap(), FStoredPicture);
   for (const double zoom : {0.75, 0.5, 0.5}) {
     FSize->ZoomOutAction->trigger();
     AwaitClient(ZoomedClient(zoom));
@@ -129,7 +132,7 @@ TEST_F(PictureSize, FitFollowsTheWindowsSize) {
     FForm->SetClientSize(surface.width() + around.width(), surface.height() + around.height());
     EXPECT_TRUE(AwaitClient(surface + around));
     EXPECT_EQ(FSize->Refits(), refits + 1);
-    EXPECT_EQ(FForm->Image()->Bitmap(),
+    EXPECT_EQ(FForm->ImageView()->Bitmap(),
               RenderedPicture(
                   {QStringLiteral("--fit"),
                    QStringLiteral("--size=%1x%2").arg(surface.width()).arg(surface.height())}));
@@ -137,7 +140,7 @@ TEST_F(PictureSize, FitFollowsTheWindowsSize) {
   FSize->FitAction->trigger();
   EXPECT_TRUE(AwaitClient(StoredClientSize));
   EXPECT_FALSE(FSize->Fitting());
-  EXPECT_EQ(FForm->Image()->Bitmap(), FStoredPicture);
+  EXPECT_EQ(FForm->ImageView()->Bitmap(), FStoredPicture);
 }
 
 // Full screen fits the picture to the whole screen; Esc leaves it.
@@ -148,11 +151,11 @@ TEST_F(PictureSize, FullScreenFitsAndEscapeLeaves) {
                               WindowManagerMs));
   Settle();
   EXPECT_TRUE(FSize->Fitting());
-  const QSize surface = FForm->Image()->Bitmap().size();
-  EXPECT_EQ(FForm->Image()->size(), surface);
+  const QSize surface = FForm->ImageView()->Bitmap().size();
+  EXPECT_EQ(FForm->ImageView()->size(), surface);
   EXPECT_EQ(surface, screen - (StoredClientSize - StoredSurfaceBounds.size()));
   EXPECT_EQ(
-      FForm->Image()->Bitmap(),
+      FForm->ImageView()->Bitmap(),
       RenderedPicture({QStringLiteral("--fit"),
                        QStringLiteral("--size=%1x%2").arg(surface.width()).arg(surface.height())}));
   EXPECT_TRUE(FSize->LeaveFullScreenAction->isEnabled());
@@ -161,7 +164,7 @@ TEST_F(PictureSize, FullScreenFitsAndEscapeLeaves) {
   EXPECT_FALSE(FForm->isFullScreen());
   EXPECT_FALSE(FSize->Fitting());
   EXPECT_FALSE(FSize->LeaveFullScreenAction->isEnabled());
-  EXPECT_EQ(FForm->Image()->Bitmap(), FStoredPicture);
+  EXPECT_EQ(FForm->ImageView()->Bitmap(), FStoredPicture);
 }
 
 }  // namespace

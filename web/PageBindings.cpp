@@ -80,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE void PageTurnStep() {
 EMSCRIPTEN_KEEPALIVE const char *ShownFigureFacts() {
   static std::string text;
   const auto untranslated = [](const char *, const char *source) { return std::string(source); };
-  text = FigureFactsText(FigureFactsOf(Page->Solid(), Page->Mode()), untranslated);
+  text = FigureFactsText(FigureFactsOf(Page->Scene().Solid(), Page->Scene().Mode()), untranslated);
   return text.c_str();
 }
 
