@@ -85,6 +85,7 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     const TFacePolygon polygon = FacePolygon(face, n, figure);
     if (FRecording) RecordPolygon(*FRecording, *FImage, polygon, hatch, front);
     DrawPolygon(*FImage, polygon);
+    if (FFaceListener) FFaceListener->Face(polygon, Color);
     if (hatch) HatchFace(*FImage, face, n, front);
   }
 }

@@ -31,10 +31,6 @@ const TBackgroundItem BackgroundItems[] = {
     {TBackgroundChoice::Transparent, "透明"},
 };
 
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
-
 QComboBox *NewBackgroundBox(TBackgroundChoice current, bool withTransparent) {
   auto *box = new QComboBox;
   box->setObjectName(QStringLiteral("background"));

@@ -37,10 +37,6 @@ const QString LastFolderKey = QStringLiteral("save/lastFolder");
 const QString UnknownExtension =
     QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
 
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
-
 // While the turn is drawn frame by frame on the window's own surface, the
 // screen keeps showing the picture and the bar as they were.
 class TFrozenScreen {

@@ -23,3 +23,7 @@ QIcon ProgramIcon() {
     builtIn.addFile(QStringLiteral(":/icons/vorlane-%1.png").arg(QLatin1String(size)));
   return QIcon::fromTheme(ProgramDesktopId(), builtIn);
 }
+
+QSettings ProgramSettings() {
+  return QSettings(ProgramName(), ProgramName());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QSettings>
 #include <QString>
 
 // How the viewer names itself: its command, its version (the project's) and
@@ -15,3 +16,7 @@ QString WindowCaption();
 // The viewer's icon: the icon theme's, as installed, or else the one built
 // into the program.
 QIcon ProgramIcon();
+
+// The file the viewer remembers its settings in:
+// ~/.config/vorlane/vorlane.conf.
+QSettings ProgramSettings();

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Fonts.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr int ExitBadArguments = 2;
 
 // The Debian package with the Japanese face the window asks for.
 const char JapaneseFontPackage[] = "fonts-ipafont-gothic";
+// The Debian package with Qt's own Japanese texts.
+const char ToolkitTranslationPackage[] = "qt6-translations-l10n";
 
 QStringList CommandLineOf(int argc, char **argv) {
   QStringList arguments;
@@ -32,6 +35,14 @@ void WarnWithoutJapaneseFont() {
   SayOnStderr(QStringLiteral("no Japanese font is installed, so the window's texts show as empty "
                              "boxes; install one, e.g. the package %1")
                   .arg(QLatin1String(JapaneseFontPackage)));
+}
+
+// The window is Japanese all the same; only the toolkit's dialogs are not.
+void LoadJapaneseDialogs(TApplication &application) {
+  if (LoadToolkitJapanese(application)) return;
+  SayOnStderr(QStringLiteral("Qt's Japanese translation is not installed, so the save and print "
+                             "dialogs speak English; install the package %1")
+                  .arg(QLatin1String(ToolkitTranslationPackage)));
 }
 
 }  // namespace
@@ -65,6 +76,7 @@ int main(int argc, char **argv) {
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());
   TApplication::setDesktopFileName(ProgramDesktopId());
+  LoadJapaneseDialogs(Application);
   WarnWithoutJapaneseFont();
   Application.CreateForm(FormMain);
   return Application.Run();

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
 #include "platform/ImageView.h"
+#include "platform/ToolkitTranslation.h"
 #include "support/VectorRaster.h"
 
 namespace {
@@ -122,8 +125,10 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FForm->actions().contains(item.Action));
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
-  // Then a separator and 展開図…, which the net window's test takes up.
-  EXPECT_EQ(FMenu->Menu()->actions().size(), 6);
+  // Then, after a separator, 展開図…, which the net window's test takes up,
+  // and after another what is not about the picture's file.
+  EXPECT_EQ(FMenu->Menu()->actions().indexOf(FMenu->PrintAction), 2);
+  EXPECT_EQ(FMenu->Menu()->actions().indexOf(FMenu->VideoAction), 3);
   EXPECT_TRUE(FMenu->Menu()->actions()[4]->isSeparator());
   EXPECT_EQ(FMenu->Menu()->actions()[5], FMenu->NetAction);
   EXPECT_EQ(FForm->ImageView()->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -351,6 +356,26 @@ TEST_F(PictureMenu, SavesTheTurnAsAVideoLeavingTheViewAlone) {
   EXPECT_TRUE(message.contains(QStringLiteral(".mp4")));
   EXPECT_FALSE(QFile::exists(wrong));
   EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+}
+
+// The program loads Qt's own Japanese texts at start, whatever the locale:
+// the save dialog's buttons and labels are then Japanese.
+TEST_F(PictureMenu, SaveDialogSpeaksJapaneseInAnyLocale) {
+  QLocale::setDefault(QLocale::c());
+  ASSERT_TRUE(LoadToolkitJapanese(*QCoreApplication::instance()));
+  QStringList buttons;
+  QString fileNameLabel;
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+                               buttons << button->text().remove(QLatin1Char('&'));
+                             fileNameLabel = dialog->labelText(QFileDialog::FileName);
+                             dialog->reject();
+                           });
+  EXPECT_TRUE(buttons.contains(QStringLiteral("保存"))) << buttons.join(u' ').toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u' ').toStdString();
+  EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
+  EXPECT_NE(fileNameLabel, QStringLiteral("File &name:"));
 }
 
 // Printed to a PDF file, the picture sits in the middle of the sheet, as

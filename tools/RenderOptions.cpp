@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/PictureZoom.h"
 #include "app/ProgramIdentity.h"
 #include "app/SceneColors.h"
 
@@ -346,12 +347,12 @@ std::optional<QString> MixedKinds(const QCommandLineParser &parser, const TOptio
 void ChooseSizeAndZoom(bool fit, TRenderOptions &options) {
   const QSize stored = StoredSurfaceBounds.size();
   if (fit && options.SizeGiven) {
-    options.Zoom = std::min(static_cast<double>(options.Size.width()) / stored.width(),
-                            static_cast<double>(options.Size.height()) / stored.height());
+    options.Zoom =
+        FitZoom({options.Size.width(), options.Size.height()}, {stored.width(), stored.height()});
   }
   if (!options.SizeGiven) {
-    options.Size = QSize(static_cast<int>(std::lround(stored.width() * options.Zoom)),
-                         static_cast<int>(std::lround(stored.height() * options.Zoom)));
+    options.Size =
+        QSize(ZoomedSide(stored.width(), options.Zoom), ZoomedSide(stored.height(), options.Zoom));
   }
 }
 
