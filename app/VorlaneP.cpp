@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Fonts.h"
+#include "platform/RuntimeFolderNotice.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char **argv) {
     return ExitNoDisplay;
   }
 
+  HideRuntimeFolderNotice();
   TApplication Application(argc, argv);
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());

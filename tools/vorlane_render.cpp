@@ -11,6 +11,7 @@
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
+#include "platform/RuntimeFolderNotice.h"
 #include "platform/SafeFile.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderView.h"
@@ -114,6 +115,7 @@ int main(int argc, char **argv) {
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
 
   ChooseReachablePlatform();
+  HideRuntimeFolderNotice();
   TApplication application(argc, argv);
   application.OnException = [](const QString &message) {
     Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));
