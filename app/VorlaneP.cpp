@@ -55,6 +55,10 @@ int main(int argc, char **argv) {
   }
 
   const TDisplayCheck display = CheckDisplay(arguments);
+  if (!display.PlatformKnown) {
+    SayOnStderr(QStringLiteral("cannot open the window: %1").arg(display.Problem));
+    return ExitNoDisplay;
+  }
   if (!display.Reachable) {
     SayOnStderr(QStringLiteral("no display to open the window on (%1); run it under a virtual "
                                "one: xvfb-run -a %2")

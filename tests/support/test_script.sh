@@ -17,7 +17,8 @@ end_test() {
   set +e
   for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
     pid=${started_pids[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    # A stopped process ends on SIGTERM only once it runs again.
+    kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
   rm -rf "$work"
   exit "$status"
