@@ -11,9 +11,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
+#include "app/SaveFailure.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
@@ -28,8 +31,24 @@ const QString LastFolderKey = QStringLiteral("save/lastFolder");
 const QString UnknownExtension =
     QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
 
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
+// A settings file of ours holds a line or two; one past this size is not
+// ours to read (reading a large one would freeze the dialog) nor to rewrite.
+constexpr qint64 MaxSettingsBytes = 64 * 1024;
+
+// Where QSettings keeps the program's settings, found without reading them.
+QString SettingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/%1/%1.conf").arg(ProgramName());
+}
+
+// The program's settings, or none when the file is too large or cannot be
+// read: the stored defaults hold then, and the file is left as it is.
+std::unique_ptr<QSettings> ProgramSettings() {
+  const QFileInfo file(SettingsFilePath());
+  if (file.exists() && (!file.isFile() || file.size() > MaxSettingsBytes)) return nullptr;
+  auto settings = std::make_unique<QSettings>(ProgramName(), ProgramName());
+  if (settings->status() != QSettings::NoError) return nullptr;
+  return settings;
 }
 
 QString Filters() {
@@ -38,14 +57,37 @@ QString Filters() {
   return filters.join(QStringLiteral(";;"));
 }
 
+// The chosen filter's extension, its dot left out.
+QString SuffixOf(const QString &filter) {
+  for (const TPictureFileType &type : PictureFileTypes()) {
+    if (type.Filter == filter) return type.Suffix;
+  }
+  return {};
+}
+
+// The save dialog. A name typed without an extension takes the chosen
+// filter's before the dialog asks whether to replace a file, so that it asks
+// about the file that is written.
+class TSaveDialog : public QFileDialog {
+ public:
+  TSaveDialog(QWidget *parent, const QString &suggested)
+      : QFileDialog(parent, SaveTitle, suggested, Filters()) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    selectNameFilter(PictureFileTypes()[0].Filter);
+  }
+
+  void accept() override {
+    setDefaultSuffix(SuffixOf(selectedNameFilter()));
+    QFileDialog::accept();
+  }
+};
+
 // The name as typed, with the chosen filter's extension when it has none of
 // the three.
 QString WithExtension(const QString &fileName, const QString &filter) {
-  if (PictureFormatOf(fileName)) return fileName;
-  for (const TPictureFileType &type : PictureFileTypes()) {
-    if (type.Filter == filter) return fileName + QLatin1Char('.') + type.Suffix;
-  }
-  return fileName;
+  const QString suffix = SuffixOf(filter);
+  if (PictureFormatOf(fileName) || suffix.isEmpty()) return fileName;
+  return fileName + QLatin1Char('.') + suffix;
 }
 
 }  // namespace
@@ -98,13 +140,24 @@ void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested =
       QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
-  QString filter = PictureFileTypes()[0].Filter;
-  const QString chosen =
-      QFileDialog::getSaveFileName(&FForm, SaveTitle, suggested, Filters(), &filter);
-  if (chosen.isEmpty()) return;
-  const QString fileName = WithExtension(chosen, filter);
-  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
-  SaveTo(fileName);
+  TSaveDialog dialog(&FForm, suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString chosen = dialog.selectedFiles().constFirst();
+  const QString fileName = WithExtension(chosen, dialog.selectedNameFilter());
+  // The dialog asked about the name as typed; a file under the name with
+  // the extension is replaced only when the user says so.
+  if (fileName != chosen && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
+  if (!SaveTo(fileName)) return;
+  if (const std::unique_ptr<QSettings> settings = ProgramSettings())
+    settings->setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+}
+
+bool TPictureMenu::ConfirmReplace(const QString &fileName) {
+  return QMessageBox::question(&FForm, SaveTitle,
+                               QStringLiteral("%1 は既にあります。\n置き換えますか？")
+                                   .arg(QDir::toNativeSeparators(fileName)),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
@@ -114,12 +167,14 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
   TSafeFile file = TSafeFile::FromName(fileName);
   QString error = UnknownExtension;
   if (!file.Open()) {
-    error = file.ErrorMessage();
+    error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     // The window's own pixels, whatever their background.
     const TPictureSaveResult saved = SavePicture(FForm, {*format, std::nullopt}, file);
     if (saved) return true;
-    error = saved.Reason;
+    error = saved.Step == TPictureSaveResult::NotStored
+                ? SaveFailureText(file)
+                : QStringLiteral("画像を作れませんでした（%1）。").arg(saved.Reason);
   }
   QMessageBox::warning(&FForm, SaveTitle,
                        QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
@@ -146,7 +201,8 @@ bool TPictureMenu::PrintTo(QPrinter &printer) {
 }
 
 QString TPictureMenu::LastFolder() {
-  const QString folder = ProgramSettings().value(LastFolderKey).toString();
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  const QString folder = settings ? settings->value(LastFolderKey).toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
 }

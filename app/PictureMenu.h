@@ -43,12 +43,14 @@ class TPictureMenu : public QObject {
   // Prints the picture centred on the printer's page.
   bool PrintTo(QPrinter &printer);
 
-  // The folder the save dialog opens in: where the last picture went.
+  // The folder the save dialog opens in: where the last picture saved went.
   static QString LastFolder();
 
  private:
   QAction *AddAction(const QString &text, const QKeySequence &shortcut,
                      void (TPictureMenu::*run)());
+  // Asks whether to replace the file; true for yes.
+  bool ConfirmReplace(const QString &fileName);
 
   TFormMain &FForm;
   QMenu *FMenu = nullptr;

@@ -76,8 +76,9 @@ bool MayFollow(const QByteArray &link, const struct stat &status) {
   return !shared || status.st_uid == ::geteuid() || status.st_uid == folder.st_uid;
 }
 
-bool MayWrite(const QByteArray &path, int what) {
-  return ::faccessat(AT_FDCWD, path.constData(), what, AT_EACCESS) == 0;
+// Why the user may not write there (EACCES, EROFS …); 0 when they may.
+int WriteRefusal(const QByteArray &path, int what) {
+  return ::faccessat(AT_FDCWD, path.constData(), what, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 bool WriteAll(int descriptor, const QByteArray &contents, int &error) {
@@ -177,10 +178,9 @@ bool TSafeFile::CheckRegular(const QByteArray &path, const struct stat &status) 
                 QStringLiteral("%1 is %2%3, not a file a picture can replace")
                     .arg(DisplayName(), via, kind));
   }
-  if (!MayWrite(path, W_OK) || !MayWrite(FolderOf(path), W_OK | X_OK))
-    return Fail(Refused, NotWritable,
-                QStringLiteral("cannot write %1: %2").arg(DisplayName(), SystemReason(EACCES)),
-                EACCES);
+  int refusal = WriteRefusal(path, W_OK);
+  if (refusal == 0) refusal = WriteRefusal(FolderOf(path), W_OK | X_OK);
+  if (refusal != 0) return FailNotWritable(refusal);
   FTarget = path;
   FReplaces = true;
   return true;
@@ -192,10 +192,7 @@ bool TSafeFile::CheckNewName(const QByteArray &path) {
   if (::stat(folderPath.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
     return Fail(Refused, NoFolder,
                 QStringLiteral("folder %1 does not exist").arg(DisplayOf(folderPath)));
-  if (!MayWrite(folderPath, W_OK | X_OK))
-    return Fail(Refused, NotWritable,
-                QStringLiteral("cannot write %1: %2").arg(DisplayName(), SystemReason(EACCES)),
-                EACCES);
+  if (const int refusal = WriteRefusal(folderPath, W_OK | X_OK)) return FailNotWritable(refusal);
   FTarget = path;
   FReplaces = false;
   return true;
@@ -308,7 +305,7 @@ bool TSafeFile::StillTheTarget() {
     if (!FReplaces && (errno == ENOENT || errno == ENOTDIR)) return true;
     return FailWithSystemReason(QStringLiteral("cannot write"), errno);
   }
-  if (S_ISREG(status.st_mode) && MayWrite(FTarget, W_OK)) return true;
+  if (S_ISREG(status.st_mode) && WriteRefusal(FTarget, W_OK) == 0) return true;
   const QString kind = KindOf(status.st_mode);
   return Fail(Refused, TargetChanged,
               QStringLiteral("%1 changed while the picture was made%2; it is left as it is")
@@ -327,6 +324,11 @@ bool TSafeFile::Fail(TError error, TProblem problem, const QString &message, int
   FSystemError = systemError;
   FErrorMessage = message;
   return false;
+}
+
+bool TSafeFile::FailNotWritable(int error) {
+  return Fail(Refused, NotWritable,
+              QStringLiteral("cannot write %1: %2").arg(DisplayName(), SystemReason(error)), error);
 }
 
 bool TSafeFile::FailWithSystemReason(const QString &action, int error) {

@@ -75,6 +75,7 @@ class TSafeFile {
  private:
   bool Fail(TError error, TProblem problem, const QString &message, int systemError = 0);
   bool FailWithSystemReason(const QString &action, int error);
+  bool FailNotWritable(int error);
   bool Resolve();
   bool CheckRegular(const QByteArray &path, const struct stat &status);
   bool CheckNewName(const QByteArray &path);

@@ -24,6 +24,14 @@ end_test() {
   exit "$status"
 }
 
+# keep_picture FILE NAME copies a picture worth looking at after a failure
+# to a new file of the system's temporary folder, named after NAME and
+# unique to this run, and sets $kept to its path.
+keep_picture() {
+  kept=$(mktemp "${TMPDIR:-/tmp}/$2.XXXXXX.png") && cp "$1" "$kept" 2>/dev/null ||
+    kept="(not kept)"
+}
+
 fail() {
   echo "$test_name: $*" >&2
   [ -s "$work/app.log" ] && sed 's/^/vorlane: /' "$work/app.log" >&2
