@@ -1,5 +1,6 @@
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
+#include "app/HatchInsideFace.h"
 #include "app/ModeByte.h"
 #include "app/Scene.h"
 #include "drawing/MyImage.h"
@@ -31,8 +32,10 @@ void DrawPolygon(TMyImage &image, const TFacePolygon &polygon) {
 }
 
 // Hatches the polygon just drawn: a border fill from the face's centre up to
-// the face's own outline colour. A face turned away gets a clear brush.
-void HatchFace(TMyImage &image, const TFace &face, int n, bool front) {
+// the face's own outline colour. A face turned away gets a clear brush. A
+// face too thin for its outline to enclose its centre gets no hatch: the
+// fill would run out over the picture.
+void HatchFace(TMyImage &image, const TFace &face, int n, const TFacePolygon &polygon, bool front) {
   if (front) {
     image.SetBrushColor(FrontHatchColor);
     image.SetBrushStyle(FrontHatchStyle);
@@ -41,6 +44,12 @@ void HatchFace(TMyImage &image, const TFace &face, int n, bool front) {
     image.SetBrushStyle(BackHatchStyle);
   }
   const TVector3 centre = FaceCentroid(face, n);
+  double u = 0;
+  double v = 0;
+  image.Project(centre.X, centre.Y, centre.Z, u, v);
+  TPoint seed;
+  image.WorldToScreen(u, v, seed.X, seed.Y);
+  if (!HatchStaysInFace(image, polygon, seed)) return;
   image.SetPenMode(pmMerge);
   image.FloodFill3(centre, fsBorder);
   image.SetPenMode(pmCopy);
@@ -58,7 +67,8 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     const TFace &face = Faces[f];
     const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
     SetFacePen(*FImage, front, Color);
-    DrawPolygon(*FImage, FacePolygon(face, n, figure));
-    if (hatch) HatchFace(*FImage, face, n, front);
+    const TFacePolygon polygon = FacePolygon(face, n, figure);
+    DrawPolygon(*FImage, polygon);
+    if (hatch) HatchFace(*FImage, face, n, polygon, front);
   }
 }

@@ -12,6 +12,8 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DrawSolid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.h
+    ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.h
     ${CMAKE_CURRENT_LIST_DIR}/ModeByte.h
     ${CMAKE_CURRENT_LIST_DIR}/Scene.h
     ${CMAKE_CURRENT_LIST_DIR}/SceneColors.h
