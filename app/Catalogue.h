@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "drawing/Vector3.h"
-#include "platform/IndexedArray.h"
+#include "platform/core/IndexedArray.h"
 
 // The five regular solids, numbered 1 tetrahedron, 2 hexahedron, 3 octahedron,
 // 4 dodecahedron, 5 icosahedron. Every face lists its vertices counter-clockwise

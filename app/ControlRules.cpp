@@ -18,3 +18,13 @@ bool TScene::ChooseFigure(int optionItem, bool bodyEdges, bool paintCommon) {
   FPaintCommon = paintCommon;
   return bodyEdges;
 }
+
+TControlChoices TScene::ChooseView(const TControlChoices &choices) {
+  TControlChoices shown = choices;
+  shown.Latitude = LatitudeOnBar(choices.Latitude);
+  shown.Longitude = LongitudeOnBar(choices.Longitude);
+  ChooseSolid(shown.SolidItem);
+  ChooseAngles(shown.Latitude, shown.Longitude);
+  shown.BodyEdges = ChooseFigure(shown.OptionItem, shown.BodyEdges, shown.PaintCommon);
+  return shown;
+}

@@ -15,6 +15,7 @@ constexpr double FitSize = 3.0;  // plane size of the body's circumradius
 void TScene::DrawScene() {
   if (!FImage) return;  // before the first tick there is nothing to draw on
   FImage->FillWith(BackgroundColor);
+  if (FRecording) FRecording->Background(BackgroundColor);
   FImage->ResetMatrix();
   FImage->SetSpherical(-FLatitude, FLongitude, CameraDistance);
   FImage->SetPerspective();

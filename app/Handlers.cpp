@@ -3,7 +3,9 @@
 #include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "platform/Align.h"
 #include "platform/CheckListBox.h"
+#include "platform/ImageView.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
@@ -11,38 +13,46 @@
 
 void TFormMain::FormCreate(QObject *) {
   ComputeRadii();
-  ChooseSolid(RadioGroupN->ItemIndex());
-  ChooseAngles(TrackBarIdo->Position(), TrackBarKdo->Position());
+  FScene.ChooseSolid(RadioGroupN->ItemIndex());
+  FScene.ChooseAngles(TrackBarIdo->Position(), TrackBarKdo->Position());
   CheckListBoxDraw->SetChecked(PaintCommonItem, PaintCommonChecked);
   // What the controls show as stored: the truncated figure, no body edges,
   // common faces painted.
-  ChooseFigure(OptionItemIndex, BodyEdgesChecked, PaintCommonChecked);
+  FScene.ChooseFigure(OptionItemIndex, BodyEdgesChecked, PaintCommonChecked);
 }
 
 // The surface is made on the first tick, once the shown window has laid out
-// the image panel, so that it takes the panel's free area.
+// the image panel, so that it takes the panel's free area: the view is
+// aligned in the panel first, and the surface is made in the area it got.
 void TFormMain::TimerCreateTimer(QObject *) {
-  if (!FImage) {
-    FImage = new TMyImage(PanelImage);
-    FImage->show();
+  if (!FImageView) {
+    FImageView = new TImageView(PanelImage);
+    SetAlign(FImageView, alClient);
+    TMyImage &surface = FScene.MakeSurface(FImageView->ClientArea());
+    FImageView->Show(surface);
+    FImageView->show();
+    surface.OnMouseDown = [this](TMouseButton button, int x, int y) {
+      RunHandler([&] { ImageMouseDown(button, x, y); });
+    };
+    surface.OnMouseMove = [this](int x, int y) { RunHandler([&] { ImageMouseMove(x, y); }); };
+    surface.OnMouseUp = [this](TMouseButton button, int x, int y) {
+      RunHandler([&] { ImageMouseUp(button, x, y); });
+    };
   }
-  FImage->Clear();
-  connect(FImage, &TImage::MouseDown, this, &TFormMain::ImageMouseDown, Qt::UniqueConnection);
-  connect(FImage, &TImage::MouseMove, this, &TFormMain::ImageMouseMove, Qt::UniqueConnection);
-  connect(FImage, &TImage::MouseUp, this, &TFormMain::ImageMouseUp, Qt::UniqueConnection);
-  FPictureMenu->AttachTo(FImage);
+  Image()->Clear();
+  FPictureMenu->AttachTo(FImageView);
   DrawScene();
   TimerCreate->SetEnabled(false);
 }
 
 void TFormMain::RadioGroupNClick(QObject *) {
-  ChooseSolid(RadioGroupN->ItemIndex());
+  FScene.ChooseSolid(RadioGroupN->ItemIndex());
   DrawScene();
 }
 
 // Serves both bars: whichever moved, both angles are read again.
 void TFormMain::TrackBarIdoChange(QObject *) {
-  ChooseAngles(TrackBarIdo->Position(), TrackBarKdo->Position());
+  FScene.ChooseAngles(TrackBarIdo->Position(), TrackBarKdo->Position());
   DrawScene();
 }
 
@@ -50,8 +60,8 @@ void TFormMain::TrackBarIdoChange(QObject *) {
 // drawn with its edges, so that option checks the first item again.
 void TFormMain::CheckListBoxDrawClick(QObject *) {
   const bool bodyEdges =
-      ChooseFigure(RadioGroupOption->ItemIndex(), CheckListBoxDraw->Checked(BodyEdgesItem),
-                   CheckListBoxDraw->Checked(PaintCommonItem));
+      FScene.ChooseFigure(RadioGroupOption->ItemIndex(), CheckListBoxDraw->Checked(BodyEdgesItem),
+                          CheckListBoxDraw->Checked(PaintCommonItem));
   CheckListBoxDraw->SetChecked(BodyEdgesItem, bodyEdges);
   DrawScene();
 }
@@ -61,7 +71,7 @@ void TFormMain::ButtonCloseClick(QObject *) {
 }
 
 void TFormMain::ButtonEraseClick(QObject *) {
-  if (FImage) FImage->Clear();
+  if (Image()) Image()->Clear();
 }
 
 void TFormMain::ButtonDrawClick(QObject *) {
@@ -72,22 +82,20 @@ void TFormMain::ButtonDrawClick(QObject *) {
 // bars, whose own handler redraws, so the bars always show the view. The
 // surface keeps the mouse from the press to the release, so a drag that leaves
 // the picture goes on turning; a click without motion changes nothing.
-void TFormMain::ImageMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X,
-                               int Y) {
-  if (Button != Qt::LeftButton) return;
+void TFormMain::ImageMouseDown(TMouseButton Button, int X, int Y) {
+  if (Button != mbLeft) return;
   FDragTurn.Start({X, Y}, {TrackBarKdo->Position(), TrackBarIdo->Position()});
 }
 
-void TFormMain::ImageMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y) {
+void TFormMain::ImageMouseMove(int X, int Y) {
   if (!FDragTurn.Active()) return;
   const TBarPositions bars = FDragTurn.Follow({X, Y});
   TrackBarKdo->SetPosition(bars.Longitude);
   TrackBarIdo->SetPosition(bars.Latitude);
 }
 
-void TFormMain::ImageMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                             int X, int Y) {
-  if (Button != Qt::LeftButton) return;
-  ImageMouseMove(Sender, Shift, X, Y);
+void TFormMain::ImageMouseUp(TMouseButton Button, int X, int Y) {
+  if (Button != mbLeft) return;
+  ImageMouseMove(X, Y);
   FDragTurn.Finish();
 }

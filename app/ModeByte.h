@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Subrange.h"
+#include "platform/core/Subrange.h"
 
 // The mode byte of the view state, which DrawSolid reads too: bits 0 and 1
 // select the figure, bit 2 asks for the body's edges as well.

@@ -13,9 +13,10 @@
 #include <algorithm>
 
 #include "app/ProgramIdentity.h"
+#include "app/Scene.h"
 #include "app/SceneColors.h"
-#include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "platform/ImageView.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -40,14 +41,14 @@ bool WritePng(const QImage &bitmap, const std::optional<QColor> &background, QIO
 
 // The vector formats draw the view once more while it is recorded, so they
 // show the same figure as the surface.
-bool WriteInFormat(TFormMain &form, const TPictureFileChoice &choice, QIODevice &device,
+bool WriteInFormat(TScene &scene, const TPictureFileChoice &choice, QIODevice &device,
                    QString &error) {
   if (choice.Format == TPictureFormat::Png)
-    return WritePng(form.Image()->Bitmap(), choice.Background, device, error);
+    return WritePng(SharedImage(*scene.Image()), choice.Background, device, error);
   TVectorStyle style;
   style.Background = choice.Background;
-  style.Title = form.windowTitle();
-  const TPictureRecording picture = form.RecordScene();
+  style.Title = WindowCaption();
+  const TPictureRecording picture = scene.RecordScene();
   if (choice.Format == TPictureFormat::Svg) return WriteSvg(picture, style, device, error);
   return WritePdf(picture, style, device, error);
 }
@@ -74,13 +75,14 @@ std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
   return std::nullopt;
 }
 
-TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice, TSafeFile &file) {
-  if (!form.Image())
+TPictureSaveResult SavePicture(TScene &scene, const TPictureFileChoice &choice, TSafeFile &file) {
+  if (!scene.Image())
     return {TPictureSaveResult::NotEncoded, QStringLiteral("the window has no picture yet")};
   QBuffer contents;
   contents.open(QIODevice::WriteOnly);
   QString error;
-  if (!WriteInFormat(form, choice, contents, error)) return {TPictureSaveResult::NotEncoded, error};
+  if (!WriteInFormat(scene, choice, contents, error))
+    return {TPictureSaveResult::NotEncoded, error};
   if (!file.Commit(contents.data())) return {TPictureSaveResult::NotStored, file.ErrorMessage()};
   return {};
 }

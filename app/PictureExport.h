@@ -10,7 +10,7 @@
 
 class QIODevice;
 class QPrinter;
-class TFormMain;
+class TScene;
 class TSafeFile;
 
 // The formats a picture is written in.
@@ -47,11 +47,11 @@ struct TPictureSaveResult {
   explicit operator bool() const { return Step == Saved; }
 };
 
-// Writes the picture form shows now, at its surface's size and zoom, into
+// Writes the picture of scene's view state, at its surface's size and zoom, into
 // file (which must be open) and puts the file in place: the surface's pixels
 // as PNG, or the same drawing run as paths in SVG or PDF. Until the file is
 // in place, whatever had its name stays as it was.
-TPictureSaveResult SavePicture(TFormMain &form, const TPictureFileChoice &choice, TSafeFile &file);
+TPictureSaveResult SavePicture(TScene &scene, const TPictureFileChoice &choice, TSafeFile &file);
 
 // The surface's pixels with every pixel of the window's background colour
 // given the background instead: 24-bit RGB when it is opaque, with alpha

@@ -20,6 +20,7 @@
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
+#include "platform/ImageView.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -133,13 +134,12 @@ void TPictureMenu::Popup(QPoint globalPosition) {
 
 void TPictureMenu::Copy() {
   if (!FForm.Image()) return;
-  QGuiApplication::clipboard()->setImage(FForm.Image()->Bitmap().copy());
+  QGuiApplication::clipboard()->setImage(SharedImage(*FForm.Image()).copy());
 }
 
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
-  const QString suggested =
-      QDir(LastFolder()).filePath(FForm.windowTitle() + QStringLiteral(".png"));
+  const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
   TSaveDialog dialog(&FForm, suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString chosen = dialog.selectedFiles().constFirst();
@@ -170,7 +170,7 @@ bool TPictureMenu::SaveTo(const QString &fileName) {
     error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     // The window's own pixels, whatever their background.
-    const TPictureSaveResult saved = SavePicture(FForm, {*format, std::nullopt}, file);
+    const TPictureSaveResult saved = SavePicture(FForm.Scene(), {*format, std::nullopt}, file);
     if (saved) return true;
     error = saved.Step == TPictureSaveResult::NotStored
                 ? SaveFailureText(file)
@@ -195,7 +195,7 @@ void TPictureMenu::Print() {
 
 bool TPictureMenu::PrintTo(QPrinter &printer) {
   TVectorStyle style;
-  style.Title = FForm.windowTitle();
+  style.Title = WindowCaption();
   printer.setDocName(style.Title);
   return PrintPicture(FForm.RecordScene(), style, printer);
 }

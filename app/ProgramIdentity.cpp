@@ -1,6 +1,10 @@
 #include "app/ProgramIdentity.h"
 
 // VORLANE_VERSION and VORLANE_DESKTOP_ID come from the build, which states them once.
+QString WindowCaption() {
+  return QStringLiteral("正多面体");
+}
+
 QString ProgramName() {
   return QStringLiteral("vorlane");
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "app/Catalogue.h"
+#include "app/ControlChoices.h"
 #include "app/ModeByte.h"
-#include "platform/IndexedArray.h"
-#include "platform/Subrange.h"
+#include "platform/core/IndexedArray.h"
+#include "platform/core/Subrange.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/PictureRecording.h"
 
 class TMyImage;
+struct TWinControl;
 
 // The selected solid, numbered as in the catalogue.
 using TSolidNumber = TSubrange<1, SolidCount>;
@@ -15,19 +20,48 @@ using TRadii = TIndexedArray<double, 1, SolidCount>;
 // The picture's half of the main window: the drawing surface, the view state,
 // what the controls do to that state, and the drawing of one picture from it.
 // It needs no toolkit, so that every front end draws the same pictures: the
-// desktop's main window derives from it, and so does the page's.
+// desktop's main window holds one, the page holds one, and vorlane-render
+// draws with one alone. A front end makes the surface and shows it with its
+// own view of the image control (platform/core/Image.h).
 class TScene {
  public:
+  TScene();
+  ~TScene();
+  TScene(const TScene &) = delete;
+  TScene &operator=(const TScene &) = delete;
+
   // Fills FOuterR and FInnerR from the catalogue; needs no surface.
   void ComputeRadii();
   // Draws one solid, or the figure that Mode's bits 0 and 1 select, face by face.
   void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color);
   // Redraws the whole picture from the view state; nothing while no surface exists.
   void DrawScene();
+  // The picture of the view state as the drawing states it, drawn by the very
+  // DrawScene that draws the bitmap (the same state gives the same bitmap);
+  // empty while no surface exists.
+  TPictureRecording RecordScene();
+
+  // Makes the drawing surface inside owner's client area, once: a second call
+  // returns the surface made first.
+  TMyImage &MakeSurface(const TWinControl &owner);
+
+  // The control rules: what the controls do to the view state. Each reads
+  // its part afresh from the controls' values: the solid group's item, both
+  // bars' positions, the option group's item with the check list's two
+  // items. The body alone is always drawn with its edges, so option 0 asks
+  // for the first item to be checked: ChooseFigure returns the state that
+  // item is to show.
+  void ChooseSolid(int solidItem);
+  void ChooseAngles(int latitudePosition, int longitudePosition);
+  bool ChooseFigure(int optionItem, bool bodyEdges, bool paintCommon);
+  // Every control at once, as the rules above take them, the bars' positions
+  // where their thumbs stop; returns the values the controls then show. Draws
+  // nothing.
+  TControlChoices ChooseView(const TControlChoices &choices);
 
   // The drawing surface itself, null until the front end makes it; then the
   // view state, read-only.
-  TMyImage *Image() const { return FImage; }
+  TMyImage *Image() const { return FImage.get(); }
   int Solid() const { return FSolid; }
   double OuterR(int solid) const { return FOuterR[solid]; }
   double InnerR(int solid) const { return FInnerR[solid]; }
@@ -36,22 +70,8 @@ class TScene {
   int Mode() const { return FMode; }
   bool PaintCommon() const { return FPaintCommon; }
 
- protected:
-  TScene() = default;
-  ~TScene() = default;
-  TScene(const TScene &) = delete;
-  TScene &operator=(const TScene &) = delete;
-
-  // What the controls do to the view state. Each reads its part afresh from
-  // the controls' values: the solid group's item, both bars' positions, the
-  // option group's item with the check list's two items. The body alone is
-  // always drawn with its edges, so option 0 asks for the first item to be
-  // checked: ChooseFigure returns the state that item is to show.
-  void ChooseSolid(int solidItem);
-  void ChooseAngles(int latitudePosition, int longitudePosition);
-  bool ChooseFigure(int optionItem, bool bodyEdges, bool paintCommon);
-
-  TMyImage *FImage = nullptr;
+ private:
+  std::unique_ptr<TMyImage> FImage;
   TSolidNumber FSolid;
   TRadii FOuterR = {};
   TRadii FInnerR = {};
@@ -59,4 +79,6 @@ class TScene {
   double FLongitude = 0;
   TModeByte FMode;
   bool FPaintCommon = false;
+  // Told of the background and of every face while RecordScene draws.
+  TPictureRecording *FRecording = nullptr;
 };

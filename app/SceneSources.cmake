@@ -15,6 +15,7 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.h
     ${CMAKE_CURRENT_LIST_DIR}/ModeByte.h
+    ${CMAKE_CURRENT_LIST_DIR}/Scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scene.h
     ${CMAKE_CURRENT_LIST_DIR}/SceneColors.h
     ${CMAKE_CURRENT_LIST_DIR}/StoredChoices.h)

@@ -8,8 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/paint/PenModes.h"
-
 namespace {
 
 constexpr double PixelCentre = 0.5;
@@ -143,97 +141,58 @@ QPolygonF InsideOutline(const QPolygonF &closed, double halfWidth) {
   return inside;
 }
 
-QPen PenOf(const TRecordedLine &line) {
-  // Modes that combine with the pixel below cannot be combined with paths;
-  // such a line takes its pen's colour. Every line of a picture copies.
-  const QRgb rgb = IgnoresPixelBelow(line.Mode)
-                       ? ApplyPenMode(line.Mode, ColorToPixel(line.Color), 0)
-                       : ColorToPixel(line.Color);
-  QPen pen(FromPixel(rgb), std::max(line.Width, 1));
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  return pen;
+QPen PenOf(const TRecordedPen &pen) {
+  QPen qpen(ToQColor(pen.Color), std::max(pen.Width, 1));
+  qpen.setCapStyle(Qt::RoundCap);
+  qpen.setJoinStyle(Qt::RoundJoin);
+  return qpen;
 }
 
-bool SamePen(const TRecordedLine &a, const TRecordedLine &b) {
-  return a.Color == b.Color && a.Width == b.Width && a.Mode == b.Mode;
-}
-
-// Replays the steps in order. Strokes that follow on from each other with
-// one pen go out as one polyline, so that their joins are joins.
+// Replays the steps in order: the background, then each polygon's outline
+// as one polyline, so that its joins are joins, and its hatch.
 class TReplay {
  public:
   TReplay(QPainter &painter, const TPictureRecording &picture, const TVectorStyle &style)
       : FPainter(painter), FPicture(picture), FStyle(style) {}
 
   void Run() {
-    const std::vector<TRecordedStep> &steps = FPicture.Steps();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      if (const auto *rect = std::get_if<TRecordedRect>(&steps[i])) {
-        Flush();
-        Rect(*rect, i == 0);
-      } else if (const auto *line = std::get_if<TRecordedLine>(&steps[i])) {
-        Line(*line);
-      } else {
-        Flush();
-        Hatch(std::get<TRecordedHatch>(steps[i]));
-      }
+    for (const TRecordedStep &step : FPicture.Steps()) {
+      if (const auto *background = std::get_if<TRecordedBackground>(&step))
+        Background(*background);
+      else
+        Polygon(std::get<TRecordedPolygon>(step));
     }
-    Flush();
   }
 
  private:
-  bool CoversPicture(const TRect &rect) const {
-    return rect.Left <= 0 && rect.Top <= 0 && rect.Right >= FPicture.Width() &&
-           rect.Bottom >= FPicture.Height();
-  }
-
-  void Rect(const TRecordedRect &rect, bool first) {
-    const QRectF box(rect.Rect.Left, rect.Rect.Top, rect.Rect.Right - rect.Rect.Left,
-                     rect.Rect.Bottom - rect.Rect.Top);
-    if (first && FStyle.Background && rect.Style == bsSolid && CoversPicture(rect.Rect)) {
+  void Background(const TRecordedBackground &background) {
+    const QRectF box(0, 0, FPicture.Width(), FPicture.Height());
+    if (FStyle.Background) {
       if (FStyle.Background->alpha() != 0) FPainter.fillRect(box, *FStyle.Background);
       return;
     }
     QPainterPath region;
     region.addRect(box);
-    FillWithBrush(FPainter, region, rect.Color, rect.Style, rect.HatchScale);
+    FillWithBrush(FPainter, region, background.Color, bsSolid, StoredHatchScale);
   }
 
-  void Line(const TRecordedLine &line) {
-    if (line.Mode == pmNop) return;
-    const bool continues = !FPolyline.isEmpty() && SamePen(line, FPolylinePen) &&
-                           FPolyline.back() == CentreOf(line.From);
-    if (!continues) {
-      Flush();
-      FPolyline << CentreOf(line.From);
-      FPolylinePen = line;
-    }
-    FPolyline << CentreOf(line.To);
-  }
-
-  void Flush() {
-    if (FPolyline.isEmpty()) return;
-    FPainter.setPen(PenOf(FPolylinePen));
-    FPainter.setBrush(Qt::NoBrush);
-    FPainter.drawPolyline(FPolyline);
-    FPolyline.clear();
-  }
-
-  void Hatch(const TRecordedHatch &hatch) {
-    if (hatch.Outline.empty() || hatch.Style == bsClear) return;
+  void Polygon(const TRecordedPolygon &polygon) {
+    if (polygon.Outline.empty()) return;
     QPolygonF corners;
-    for (const TPoint &corner : hatch.Outline) corners << CentreOf(corner);
+    for (const TPoint &corner : polygon.Outline) corners << CentreOf(corner);
+    FPainter.setPen(PenOf(polygon.Pen));
+    FPainter.setBrush(Qt::NoBrush);
+    FPainter.drawPolyline(corners);
+    if (!polygon.Hatch) return;
     QPainterPath inside;
-    inside.addPolygon(InsideOutline(corners, std::max(hatch.OutlineWidth, 1) / 2.0));
-    FillWithBrush(FPainter, inside, hatch.Color, hatch.Style, hatch.HatchScale);
+    inside.addPolygon(InsideOutline(corners, std::max(polygon.Pen.Width, 1) / 2.0));
+    FillWithBrush(FPainter, inside, polygon.Hatch->Color, polygon.Hatch->Style,
+                  polygon.Hatch->HatchScale);
   }
 
   QPainter &FPainter;
   const TPictureRecording &FPicture;
   const TVectorStyle &FStyle;
-  QPolygonF FPolyline;
-  TRecordedLine FPolylinePen;
 };
 
 }  // namespace

@@ -10,8 +10,8 @@ class QPainter;
 
 // How a recorded picture is drawn with vector lines.
 struct TVectorStyle {
-  // Takes the place of the colour of the fill that covers the whole picture
-  // first (the background); a transparent colour leaves that fill out.
+  // Takes the place of the recorded background's colour; a transparent
+  // colour leaves the background out.
   std::optional<QColor> Background;
   // The title a file of the picture carries.
   QString Title;

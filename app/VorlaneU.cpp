@@ -60,7 +60,7 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 }  // namespace
 
 TFormMain::TFormMain() {
-  SetCaption(QStringLiteral("正多面体"));
+  SetCaption(WindowCaption());
   setWindowIcon(ProgramIcon());
   SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);

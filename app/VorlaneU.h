@@ -8,13 +8,15 @@
 #include "app/Scene.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/IndexedArray.h"
-#include "platform/Subrange.h"
+#include "platform/core/Image.h"
+#include "platform/core/IndexedArray.h"
+#include "platform/core/Subrange.h"
 #include "platform/paint/Colors.h"
 #include "platform/paint/PictureRecording.h"
 
 class TButton;
 class TCheckListBox;
+class TImageView;
 class TLabel;
 class TMyImage;
 class TPanel;
@@ -27,10 +29,11 @@ class TTrackBar;
 inline constexpr int BodyEdgesItem = 0;    // "本体の辺も描く"
 inline constexpr int PaintCommonItem = 1;  // "本体と共通の面を塗る"
 
-// The main window: every control, the view state (its scene's), and the
-// handlers that keep the state in step with the controls and redraw the
-// picture.
-class TFormMain : public TForm, public TScene {
+// The main window: every control, the scene (the view state and its drawing
+// surface), and the handlers that keep the state in step with the controls
+// and redraw the picture. The window holds its scene: the page and
+// vorlane-render hold one too, without any window.
+class TFormMain : public TForm {
   Q_OBJECT
 
  public:
@@ -63,17 +66,25 @@ class TFormMain : public TForm, public TScene {
   void FormCreate(QObject *Sender);
   void TrackBarIdoChange(QObject *Sender);
   void CheckListBoxDrawClick(QObject *Sender);
-  void ImageMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                      int Y);
-  void ImageMouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-  void ImageMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
-                    int Y);
+  // The surface's mouse events, hooked when the surface is made.
+  void ImageMouseDown(TMouseButton Button, int X, int Y);
+  void ImageMouseMove(int X, int Y);
+  void ImageMouseUp(TMouseButton Button, int X, int Y);
 
-  // ComputeRadii, DrawSolid and DrawScene, the drawing surface FImage (made
-  // on the first tick) and the view state are the scene's.
-  // The picture of the view state step by step, drawn by the very DrawScene
-  // that draws the bitmap; empty while no surface exists.
-  TPictureRecording RecordScene();
+  // The scene: the view state, the drawing surface (made on the first tick)
+  // and the drawing. The window's own names for its operations forward to it.
+  TScene &Scene() { return FScene; }
+  const TScene &Scene() const { return FScene; }
+  void ComputeRadii() { FScene.ComputeRadii(); }
+  void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
+    FScene.DrawSolid(Solid, Mode, Color);
+  }
+  void DrawScene() { FScene.DrawScene(); }
+  TPictureRecording RecordScene() { return FScene.RecordScene(); }
+  // The drawing surface, null until the first tick, and the view that shows
+  // it inside the image panel, which owns the view.
+  TMyImage *Image() const { return FScene.Image(); }
+  TImageView *ImageView() const { return FImageView; }
   // The picture's menu: copy, save and print.
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
 
@@ -87,6 +98,8 @@ class TFormMain : public TForm, public TScene {
             [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
   }
 
+  TScene FScene;
+  TImageView *FImageView = nullptr;
   TPictureMenu *FPictureMenu = nullptr;
   TDragTurn FDragTurn;  // a drag on the picture in progress
 };

@@ -5,6 +5,7 @@
 #include "drawing/Angles.h"
 #include "drawing/MyImage.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "platform/TrackBar.h"
 
 namespace {
@@ -23,9 +24,9 @@ void BarStep(benchmark::State &state) {
   for (auto _ : state) {
     position = position < bar.Max() ? position + 1 : bar.Min();
     bar.SetPosition(position);
-    FormMain->Image()->repaint();
+    FormMain->ImageView()->repaint();
   }
-  if (FormMain->Longitude() != ToRadians(position))
+  if (FormMain->Scene().Longitude() != ToRadians(position))
     state.SkipWithError("the bar's change did not reach the handler");
 }
 

@@ -11,8 +11,8 @@ namespace {
 void FillWith(benchmark::State &state) {
   TMyImage &image = *FormMain->Image();
   for (auto _ : state) image.FillWith(BackgroundColor);
-  state.SetLabel(std::to_string(image.Bitmap().width()) + " x " +
-                 std::to_string(image.Bitmap().height()));
+  state.SetLabel(std::to_string(image.Bitmap().Width()) + " x " +
+                 std::to_string(image.Bitmap().Height()));
 }
 
 }  // namespace

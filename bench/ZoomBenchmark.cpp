@@ -6,6 +6,7 @@
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void ZoomedDrawScene(benchmark::State &state, TZoomedView view) {
   harness::ChooseView(*FormMain,
                       {view.Solid - 1, view.Option, true, true, view.Latitude, view.Longitude});
   for (auto _ : state) FormMain->DrawScene();
-  const QSize size = FormMain->Image()->Bitmap().size();
+  const QSize size = SharedImage(*FormMain->Image()).size();
   state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
 }
 

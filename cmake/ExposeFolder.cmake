@@ -11,8 +11,7 @@ function(vorlane_expose_folder target folder)
   vorlane_expose_path(${target} ${folder} ${VORLANE_SOURCE_ROOT}/${folder})
 endfunction()
 
-# Shows path, a folder or a single file, as name under the target's include
-# directory: how a front end puts its own platform's files in place.
+# Shows path, a folder, as name under the target's include directory.
 function(vorlane_expose_path target name path)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   get_filename_component(parent ${root}/${name} DIRECTORY)

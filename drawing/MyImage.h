@@ -5,5 +5,5 @@
 // The drawing surface that the main window creates inside its image panel.
 class TMyImage : public TMyImage3 {
  public:
-  explicit TMyImage(TWinControl *owner) : TMyImage3(owner) {}
+  explicit TMyImage(const TWinControl &owner) : TMyImage3(owner) {}
 };

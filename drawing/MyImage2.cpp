@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Align.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "platform/paint/ZoomRule.h"
 
 namespace {
@@ -32,9 +31,8 @@ std::int32_t RoundPixel(double value) {
 
 }  // namespace
 
-TMyImage2::TMyImage2(TWinControl *owner) : TImage(owner) {
-  // The base constructor has made the owner the parent.
-  SetAlign(this, alClient);
+TMyImage2::TMyImage2(const TWinControl &owner) : TImage(owner) {
+  SetAlign(alClient);  // the owner's client area, at once
   SetScale(InitialScale);
   SetFontSize(InitialFontSize);  // first use of the canvas: the bitmap takes the aligned size
   SetResolution(PixelRatio());
@@ -85,7 +83,7 @@ void TMyImage2::Clear() {
 void TMyImage2::SetResolution(double ratio) {
   SetPixelRatio(ratio);
   SetZoom(ratio);
-  SetOrigin(NearestPixels(width() / 2 * ratio), NearestPixels(height() / 2 * ratio));
+  SetOrigin(NearestPixels(Width() / 2 * ratio), NearestPixels(Height() / 2 * ratio));
 }
 
 void TMyImage2::SetZoom(double value) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Image.h"
+#include "platform/core/Image.h"
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/Colors.h"
 #include "platform/paint/Point.h"
@@ -17,7 +17,7 @@
 // high-density screen it draws the stored picture with the screen's pixels.
 class TMyImage2 : public TImage {
  public:
-  explicit TMyImage2(TWinControl *owner);
+  explicit TMyImage2(const TWinControl &owner);
 
   void SetPenColor(TColor value);
   void SetPenMode(TPenMode value);

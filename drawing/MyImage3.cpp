@@ -14,7 +14,7 @@ constexpr double UnitMatrix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 }  // namespace
 
-TMyImage3::TMyImage3(TWinControl *owner) : TMyImage2(owner) {
+TMyImage3::TMyImage3(const TWinControl &owner) : TMyImage2(owner) {
   InitView();
 }
 

@@ -11,7 +11,7 @@
 // model points and the facing test.
 class TMyImage3 : public TMyImage2 {
  public:
-  explicit TMyImage3(TWinControl *owner);
+  explicit TMyImage3(const TWinControl &owner);
 
   void InitView();
   void SetDirection(double X, double Y, double Z);

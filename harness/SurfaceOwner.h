@@ -1,24 +1,32 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QSize>
-#include <QWidget>
+#include <memory>
+
+#include "platform/core/Image.h"
 
 namespace harness {
 
-// A plain widget that owns a drawing surface made inside it. It is sized and
-// showing before the surface is made, as the image panel is when the window
-// makes its surface, so that the surface takes its size at once.
-class TSurfaceOwner : public QWidget {
+// Owns a drawing surface made on its own, in an owner's client area of the
+// given size on the application's screen, as the window's image panel gives
+// one to the surface it makes.
+class TSurfaceOwner {
  public:
   static constexpr QSize DefaultSize{400, 300};
 
-  // Sizes and shows the owner, then makes the surface, which the owner frees.
+  // Makes the surface, which the owner frees; a second call frees the first.
   template <typename TSurface>
   TSurface *MakeSurface(QSize size = DefaultSize) {
-    resize(size);
-    show();
-    return new TSurface(this);
+    const TWinControl area{size.width(), size.height(), qGuiApp->devicePixelRatio()};
+    auto surface = std::make_unique<TSurface>(area);
+    TSurface *made = surface.get();
+    FSurface = std::move(surface);
+    return made;
   }
+
+ private:
+  std::unique_ptr<TImage> FSurface;
 };
 
 }  // namespace harness

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AlignKind.h"
+#include "platform/core/AlignKind.h"
 
 class QWidget;
 

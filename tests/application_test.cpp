@@ -8,9 +8,9 @@
 
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
-#include "platform/Exceptions.h"
 #include "platform/RadioGroup.h"
-#include "platform/Subrange.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Subrange.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(EscapedErrors, WindowHandlerErrorIsReportedAndTheStateKept) {
   emit form.RadioGroupN->Click();
   ASSERT_EQ(reports.size(), 1);
   EXPECT_EQ(reports.front(), "Range check error");
-  EXPECT_EQ(form.Solid(), 5);
+  EXPECT_EQ(form.Scene().Solid(), 5);
 }
 
 // Backstop for an error raised outside the window's handlers.

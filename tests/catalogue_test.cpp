@@ -157,13 +157,13 @@ TEST(Catalogue, Radii) {
       {5, std::sqrt(1 + Phi * Phi), std::hypot(Phi, 2 * Phi + 1) / 3},
   };
   for (const TRadiiCase &c : cases) {
-    EXPECT_DOUBLE_EQ(form.OuterR(c.Solid), c.Outer) << "solid " << c.Solid;
-    EXPECT_DOUBLE_EQ(form.InnerR(c.Solid), c.Inner) << "solid " << c.Solid;
+    EXPECT_DOUBLE_EQ(form.Scene().OuterR(c.Solid), c.Outer) << "solid " << c.Solid;
+    EXPECT_DOUBLE_EQ(form.Scene().InnerR(c.Solid), c.Inner) << "solid " << c.Solid;
   }
-  EXPECT_EQ(form.InnerR(2), 1.0);
-  EXPECT_EQ(form.OuterR(3), 1.0);
-  EXPECT_NEAR(form.OuterR(4) / form.InnerR(4), 1.258, 1e-3);
-  EXPECT_NEAR(form.OuterR(5) / form.InnerR(5), 1.258, 1e-3);
+  EXPECT_EQ(form.Scene().InnerR(2), 1.0);
+  EXPECT_EQ(form.Scene().OuterR(3), 1.0);
+  EXPECT_NEAR(form.Scene().OuterR(4) / form.Scene().InnerR(4), 1.258, 1e-3);
+  EXPECT_NEAR(form.Scene().OuterR(5) / form.Scene().InnerR(5), 1.258, 1e-3);
 }
 
 }  // namespace

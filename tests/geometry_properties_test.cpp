@@ -5,7 +5,6 @@
 // alone; it shares nothing with the view's own coefficients.
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -30,7 +29,7 @@ constexpr double NearestEye = 2.0;
 constexpr double FarthestEye = 50.0;
 constexpr double PointReach = 0.8;
 constexpr double TargetReach = 5.0;
-constexpr double SurfaceSide = 200;
+constexpr int SurfaceSide = 200;
 
 // The view's orthonormal frame: right and up on the picture, and the axis
 // toward the viewer.
@@ -67,7 +66,7 @@ std::array<double, 2> Pinhole(const Vec &eye, const Vec &target, const Frame &fr
 
 class GeometryProperties : public testing::Test {
  protected:
-  GeometryProperties() : FView(&FOwner) { FOwner.resize(SurfaceSide, SurfaceSide); }
+  GeometryProperties() : FView(TWinControl{SurfaceSide, SurfaceSide, 1}) {}
 
   double Uniform(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(FRandom);
@@ -115,7 +114,6 @@ class GeometryProperties : public testing::Test {
         << "point (" << point[0] << ", " << point[1] << ", " << point[2] << ")";
   }
 
-  QWidget FOwner;
   TMyImage3 FView;
   std::mt19937_64 FRandom{Seed};
 };

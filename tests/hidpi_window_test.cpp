@@ -19,6 +19,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 
 namespace {
 
@@ -71,18 +72,20 @@ class HighDensityShown : public testing::Test {
 TEST_P(HighDensityWindow, BitmapHasTheScreensPixelsAndEqualsRenderAtThatZoom) {
   const double ratio = Ratio();
   TMyImage &surface = *Window->Image();
-  EXPECT_EQ(surface.size(), StoredSurfaceBounds.size()) << "the layout keeps its logical sizes";
+  EXPECT_EQ(Window->ImageView()->size(), StoredSurfaceBounds.size())
+      << "the layout keeps its logical sizes";
+  EXPECT_EQ(QSize(surface.Width(), surface.Height()), StoredSurfaceBounds.size());
   EXPECT_EQ(surface.PixelRatio(), ratio);
   EXPECT_EQ(surface.Zoom(), ratio);
   // Each side times the ratio, rounded, a half up.
   const QSize pixels(static_cast<int>(std::lround(StoredSurfaceBounds.width() * ratio)),
                      static_cast<int>(std::lround(StoredSurfaceBounds.height() * ratio)));
-  EXPECT_EQ(surface.Bitmap().size(), pixels);
-  EXPECT_EQ(surface.Bitmap().devicePixelRatio(), ratio) << "shown sharp, not as doubled blocks";
+  EXPECT_EQ(SharedImage(surface).size(), pixels);
+  EXPECT_EQ(SharedImage(surface).devicePixelRatio(), ratio) << "shown sharp, not as doubled blocks";
   if (ratio == 1) GTEST_SKIP() << "run at a device pixel ratio of 1: set QT_SCALE_FACTOR";
 
   harness::ChooseView(*Window, GetParam().Choice);
-  QImage window = surface.Bitmap().copy();
+  QImage window = SharedImage(surface).copy();
   window.setDevicePixelRatio(1);
   const QImage rendered = Rendered(GetParam().Arguments);
   ASSERT_EQ(rendered.size(), window.size());
@@ -108,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HighDensityShown, ScreenPixelsAreTheBitmaps) {
   TMyImage &surface = *Window->Image();
   if (surface.PixelRatio() == 1) GTEST_SKIP() << "run at a device pixel ratio of 1";
-  QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage shown = Window->ImageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   shown.setDevicePixelRatio(1);
-  QImage bitmap = surface.Bitmap().convertToFormat(QImage::Format_RGB32);
+  QImage bitmap = SharedImage(surface).convertToFormat(QImage::Format_RGB32);
   bitmap.setDevicePixelRatio(1);
   // The toolkit may round the control's device size the other way by a pixel.
   const QRect common = shown.rect() & bitmap.rect();

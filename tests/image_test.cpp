@@ -1,81 +1,160 @@
-// The image control: its size, its bitmap, its painting and its mouse signals.
+// The image control, which needs no toolkit: its size, alignment, bitmap and
+// mouse slots; and the desktop's view of it: its painting, its colours and
+// the mouse events it hands on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <tuple>
+#include <vector>
 
-#include "platform/Image.h"
+#include "platform/ImageView.h"
+#include "platform/core/Image.h"
 
 namespace {
 
 // Counts its paint events.
-class TCountingImage : public TImage {
+class TCountingView : public TImageView {
  public:
-  using TImage::TImage;
+  using TImageView::TImageView;
   int Paints = 0;
 
  protected:
   void paintEvent(QPaintEvent *event) override {
     ++Paints;
-    TImage::paintEvent(event);
+    TImageView::paintEvent(event);
   }
 };
 
-TEST(Image, IsA105By105ChildOfItsOwner) {
-  QWidget owner;
-  auto *image = new TImage(&owner);
-  EXPECT_EQ(image->size(), QSize(105, 105));
-  EXPECT_EQ(image->parent(), &owner);
-  EXPECT_EQ(image->parentWidget(), &owner);
-  EXPECT_TRUE(image->Bitmap().isNull()) << "no bitmap before the canvas is used";
+constexpr TWinControl Owner{300, 200, 1};
+
+TEST(Image, IsA105By105ControlUntilAligned) {
+  TImage image(Owner);
+  EXPECT_EQ(image.Width(), 105);
+  EXPECT_EQ(image.Height(), 105);
+  EXPECT_EQ(image.Align(), alNone);
+  EXPECT_TRUE(image.Bitmap().IsEmpty()) << "no bitmap before the canvas is used";
+}
+
+TEST(Image, AlignmentTakesTheOwnersClientArea) {
+  struct TCase {
+    TAlign Align;
+    int Width;
+    int Height;
+  };
+  for (const TCase c :
+       {TCase{alClient, 300, 200}, TCase{alTop, 300, 105}, TCase{alBottom, 300, 105},
+        TCase{alLeft, 105, 200}, TCase{alRight, 105, 200}, TCase{alNone, 105, 105}}) {
+    TImage image(Owner);
+    image.SetAlign(c.Align);
+    EXPECT_EQ(image.Align(), c.Align);
+    EXPECT_EQ(image.Width(), c.Width) << int(c.Align);
+    EXPECT_EQ(image.Height(), c.Height) << int(c.Align);
+  }
 }
 
 TEST(Image, CreatesAWhiteBitmapOfTheCurrentSizeAtTheFirstCanvasUse) {
-  QWidget owner;
-  auto *image = new TImage(&owner);
-  image->resize(300, 200);
-  TCanvas &canvas = image->Canvas();
-  ASSERT_EQ(image->Bitmap().size(), QSize(300, 200));
-  EXPECT_EQ(image->Bitmap().format(), QImage::Format_RGB32);
+  TImage image(Owner);
+  image.SetAlign(alClient);
+  TCanvas &canvas = image.Canvas();
+  ASSERT_EQ(image.Bitmap().Width(), 300);
+  ASSERT_EQ(image.Bitmap().Height(), 200);
   EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 300, 200}));
-  EXPECT_EQ(image->Bitmap().constBits(), reinterpret_cast<const uchar *>(canvas.Bitmap().Row(0)))
-      << "the QImage shares the canvas's pixels";
   EXPECT_EQ(canvas.Pixel(0, 0), clWhite);
   EXPECT_EQ(canvas.Pixel(299, 199), clWhite);
-  EXPECT_EQ(&image->Canvas(), &canvas) << "one canvas for the life of the control";
+  EXPECT_EQ(&image.Canvas(), &canvas) << "one canvas for the life of the control";
 
-  image->resize(500, 400);
-  EXPECT_EQ(image->Bitmap().size(), QSize(300, 200)) << "the bitmap keeps its size";
-  EXPECT_EQ(image->Canvas().ClipRect(), (TRect{0, 0, 300, 200}));
+  image.SetSize(500, 400);
+  EXPECT_EQ(image.Width(), 500);
+  EXPECT_EQ(image.Bitmap().Width(), 300) << "the bitmap keeps its size";
+  EXPECT_EQ(image.Canvas().ClipRect(), (TRect{0, 0, 300, 200}));
 }
 
-TEST(Image, ABitmapOfTheDefaultSize) {
-  QWidget owner;
-  auto *image = new TImage(&owner);
-  image->Canvas();
-  EXPECT_EQ(image->Bitmap().size(), QSize(105, 105));
+TEST(Image, ABitmapOfTheDefaultSizeAtTheOwnersRatio) {
+  TImage image({300, 200, 2});
+  image.Canvas();
+  EXPECT_EQ(image.Bitmap().Width(), 210);
+  EXPECT_EQ(image.Bitmap().Height(), 210);
+  EXPECT_EQ(image.PixelRatio(), 2);
 }
 
-TEST(Image, EveryDrawingOperationSchedulesOneCoalescedRepaint) {
-  QWidget owner;
-  owner.resize(200, 200);
-  auto *image = new TCountingImage(&owner);
-  owner.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-  TCanvas &canvas = image->Canvas();
+TEST(Image, UnshownItTakesTheClassicSystemColours) {
+  TImage image(Owner);
+  TCanvas &canvas = image.Canvas();
+  canvas.SetBrushColor(clBtnFace);
+  canvas.FillRect(canvas.ClipRect());
+  EXPECT_EQ(canvas.Pixel(0, 0), 0x00F0F0F0u);
+}
+
+TEST(Image, MouseEventsReachTheHookedSlots) {
+  TImage image(Owner);
+  image.MouseDown(mbLeft, 1, 2);  // nothing hooked: nothing happens
+  std::vector<std::tuple<char, int, int, int>> heard;
+  image.OnMouseDown = [&](TMouseButton b, int x, int y) { heard.emplace_back('d', b, x, y); };
+  image.OnMouseMove = [&](int x, int y) { heard.emplace_back('m', -1, x, y); };
+  image.OnMouseUp = [&](TMouseButton b, int x, int y) { heard.emplace_back('u', b, x, y); };
+  image.MouseDown(mbLeft, 5, 7);
+  image.MouseMove(9, 11);
+  image.MouseUp(mbRight, 20, 30);
+  const std::vector<std::tuple<char, int, int, int>> expected{
+      {'d', mbLeft, 5, 7}, {'m', -1, 9, 11}, {'u', mbRight, 20, 30}};
+  EXPECT_EQ(heard, expected);
+}
+
+// A view in an owner widget, showing an image made in the view's area.
+struct TShownImage {
+  explicit TShownImage(QSize view, QSize owner = {200, 150}) {
+    Owner.resize(owner);
+    View = new TCountingView(&Owner);
+    View->resize(view);
+    Image = std::make_unique<TImage>(View->ClientArea());
+    Image->SetSize(view.width(), view.height());
+    View->Show(*Image);
+  }
+  QWidget Owner;
+  TCountingView *View;  // owned by Owner
+  std::unique_ptr<TImage> Image;
+};
+
+TEST(ImageView, SharesTheBitmapsPixels) {
+  TShownImage shown({300, 200}, {400, 300});
+  EXPECT_TRUE(shown.View->Bitmap().isNull()) << "no bitmap before the canvas is used";
+  TCanvas &canvas = shown.Image->Canvas();
+  ASSERT_EQ(shown.View->Bitmap().size(), QSize(300, 200));
+  EXPECT_EQ(shown.View->Bitmap().format(), QImage::Format_RGB32);
+  EXPECT_EQ(shown.View->Bitmap().constBits(),
+            reinterpret_cast<const uchar *>(canvas.Bitmap().Row(0)))
+      << "the QImage shares the canvas's pixels";
+  EXPECT_EQ(SharedImage(*shown.Image).constBits(), shown.View->Bitmap().constBits());
+}
+
+TEST(ImageView, GivesTheImageItsSize) {
+  TShownImage shown({120, 80});
+  shown.Owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.Owner));
+  shown.View->resize(150, 90);
+  EXPECT_EQ(shown.Image->Width(), 150);
+  EXPECT_EQ(shown.Image->Height(), 90);
+}
+
+TEST(ImageView, EveryDrawingOperationSchedulesOneCoalescedRepaint) {
+  TShownImage shown({200, 200});
+  shown.Owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.Owner));
+  TCanvas &canvas = shown.Image->Canvas();
   QApplication::processEvents();
+  TCountingView &view = *shown.View;
   const auto drawThenCount = [&](const std::function<void()> &draw) {
     QApplication::processEvents();
-    image->Paints = 0;
+    view.Paints = 0;
     draw();
-    EXPECT_EQ(image->Paints, 0) << "painting waits for the event loop";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return image->Paints > 0; }, 2000));
+    EXPECT_EQ(view.Paints, 0) << "painting waits for the event loop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Paints > 0; }, 2000));
     QApplication::processEvents();
-    return image->Paints;
+    return view.Paints;
   };
   EXPECT_EQ(drawThenCount([&] { canvas.FillRect(TRect{0, 0, 10, 10}); }), 1);
   EXPECT_EQ(drawThenCount([&] { canvas.LineTo(50, 50); }), 1);
@@ -87,14 +166,13 @@ TEST(Image, EveryDrawingOperationSchedulesOneCoalescedRepaint) {
             1);
 }
 
-TEST(Image, ResolvesSystemColoursFromItsPalette) {
-  QWidget owner;
-  auto *image = new TImage(&owner);
-  QPalette palette = image->palette();
+TEST(ImageView, ResolvesSystemColoursFromItsPalette) {
+  TShownImage shown({120, 80});
+  QPalette palette = shown.View->palette();
   palette.setColor(QPalette::Button, QColor(0x11, 0x22, 0x33));
   palette.setColor(QPalette::WindowText, QColor(0x44, 0x55, 0x66));
-  image->setPalette(palette);
-  TCanvas &canvas = image->Canvas();
+  shown.View->setPalette(palette);
+  TCanvas &canvas = shown.Image->Canvas();
   canvas.SetBrushColor(clBtnFace);
   canvas.FillRect(canvas.ClipRect());
   EXPECT_EQ(canvas.Pixel(0, 0), 0x00332211u);
@@ -104,93 +182,87 @@ TEST(Image, ResolvesSystemColoursFromItsPalette) {
   EXPECT_EQ(canvas.Pixel(5, 1), 0x00665544u);
 }
 
-TEST(Image, ShowsItsBitmapAtTheTopLeft) {
-  QWidget owner;
-  owner.resize(200, 150);
-  auto *image = new TImage(&owner);
-  image->resize(120, 80);
-  TCanvas &canvas = image->Canvas();
+TEST(ImageView, ShowsTheBitmapAtTheTopLeft) {
+  TShownImage shown({120, 80});
+  TCanvas &canvas = shown.Image->Canvas();
   canvas.SetBrushColor(clAqua);
   canvas.FillRect(canvas.ClipRect());
   canvas.SetPenColor(clRed);
   canvas.SetPenWidth(3);
   canvas.MoveTo(10, 10);
   canvas.LineTo(100, 60);
-  const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), QSize(120, 80));
-  EXPECT_EQ(shown, image->Bitmap());
+  const QImage picture = shown.View->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(picture.size(), QSize(120, 80));
+  EXPECT_EQ(picture, shown.View->Bitmap());
 }
 
-// While the bitmap covers the control, nothing beneath it need be painted
-// first; where the control grows past its bitmap, its owner shows through.
-TEST(Image, IsOpaqueWhileItsBitmapCoversIt) {
-  QWidget owner;
-  owner.resize(200, 150);
-  owner.setAutoFillBackground(true);
-  QPalette palette = owner.palette();
+// While the bitmap covers the view, nothing beneath it need be painted
+// first; where the view grows past its bitmap, its owner shows through.
+TEST(ImageView, IsOpaqueWhileTheBitmapCoversIt) {
+  TShownImage shown({120, 80});
+  shown.Owner.setAutoFillBackground(true);
+  QPalette palette = shown.Owner.palette();
   palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
-  owner.setPalette(palette);
-  auto *image = new TImage(&owner);
-  image->resize(120, 80);
-  owner.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-  EXPECT_FALSE(image->testAttribute(Qt::WA_OpaquePaintEvent)) << "no bitmap yet";
-  TCanvas &canvas = image->Canvas();
-  EXPECT_TRUE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+  shown.Owner.setPalette(palette);
+  shown.Owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.Owner));
+  TImageView &view = *shown.View;
+  EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent)) << "no bitmap yet";
+  TCanvas &canvas = shown.Image->Canvas();
+  EXPECT_TRUE(view.testAttribute(Qt::WA_OpaquePaintEvent));
   canvas.SetBrushColor(clRed);
   canvas.FillRect(canvas.ClipRect());
 
-  image->resize(150, 100);
-  EXPECT_FALSE(image->testAttribute(Qt::WA_OpaquePaintEvent));
-  const QImage shown = owner.grab().toImage();
-  EXPECT_EQ(shown.pixelColor(60, 40), QColor(Qt::red));
-  EXPECT_EQ(shown.pixelColor(130, 90), QColor(0x12, 0x34, 0x56)) << "past the bitmap";
+  view.resize(150, 100);
+  EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent));
+  const QImage picture = shown.Owner.grab().toImage();
+  EXPECT_EQ(picture.pixelColor(60, 40), QColor(Qt::red));
+  EXPECT_EQ(picture.pixelColor(130, 90), QColor(0x12, 0x34, 0x56)) << "past the bitmap";
 
-  image->resize(100, 80);
-  EXPECT_TRUE(image->testAttribute(Qt::WA_OpaquePaintEvent));
+  view.resize(100, 80);
+  EXPECT_TRUE(view.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-TEST(Image, MouseEventsBecomeSignalsWithTheImageAsSender) {
-  QWidget owner;
-  auto *image = new TImage(&owner);
-  QSignalSpy down(image, &TImage::MouseDown);
-  QSignalSpy move(image, &TImage::MouseMove);
-  QSignalSpy up(image, &TImage::MouseUp);
+TEST(ImageView, HandsMouseEventsToTheImageAtWholePixels) {
+  TShownImage shown({120, 80});
+  std::vector<std::tuple<char, int, int, int>> heard;
+  TImage &image = *shown.Image;
+  image.OnMouseDown = [&](TMouseButton b, int x, int y) { heard.emplace_back('d', b, x, y); };
+  image.OnMouseMove = [&](int x, int y) { heard.emplace_back('m', -1, x, y); };
+  image.OnMouseUp = [&](TMouseButton b, int x, int y) { heard.emplace_back('u', b, x, y); };
 
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 7), QPointF(5, 7), Qt::LeftButton,
                     Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(image, &press);
+  QApplication::sendEvent(shown.View, &press);
   QMouseEvent moved(QEvent::MouseMove, QPointF(9.5, 11.25), QPointF(9.5, 11.25), Qt::NoButton,
                     Qt::NoButton, Qt::ControlModifier);
-  QApplication::sendEvent(image, &moved);
+  QApplication::sendEvent(shown.View, &moved);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 30), QPointF(20, 30), Qt::RightButton,
                       Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(image, &release);
+  QApplication::sendEvent(shown.View, &release);
+  QMouseEvent middle(QEvent::MouseButtonPress, QPointF(-2.5, 3), QPointF(-2.5, 3), Qt::MiddleButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+  QApplication::sendEvent(shown.View, &middle);
 
-  ASSERT_EQ(down.count(), 1);
-  EXPECT_EQ(down[0][0].value<QObject *>(), image);
-  EXPECT_EQ(down[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
-  EXPECT_EQ(down[0][2].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
-  EXPECT_EQ(down[0][3].toInt(), 5);
-  EXPECT_EQ(down[0][4].toInt(), 7);
-
-  ASSERT_EQ(move.count(), 1);
-  EXPECT_EQ(move[0][0].value<QObject *>(), image);
-  EXPECT_EQ(move[0][1].value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
-  EXPECT_EQ(move[0][2].toInt(), 9);
-  EXPECT_EQ(move[0][3].toInt(), 11);
-
-  ASSERT_EQ(up.count(), 1);
-  EXPECT_EQ(up[0][0].value<QObject *>(), image);
-  EXPECT_EQ(up[0][1].value<Qt::MouseButton>(), Qt::RightButton);
-  EXPECT_EQ(up[0][3].toInt(), 20);
-  EXPECT_EQ(up[0][4].toInt(), 30);
+  const std::vector<std::tuple<char, int, int, int>> expected{
+      {'d', mbLeft, 5, 7}, {'m', -1, 9, 11}, {'u', mbRight, 20, 30}, {'d', mbMiddle, -3, 3}};
+  EXPECT_EQ(heard, expected);
 }
 
-TEST(Image, ReportsMovesWithoutAButtonHeld) {
-  QWidget owner;
-  auto *image = new TImage(&owner);
-  EXPECT_TRUE(image->hasMouseTracking());
+TEST(ImageView, ReportsMovesWithoutAButtonHeld) {
+  TShownImage shown({120, 80});
+  EXPECT_TRUE(shown.View->hasMouseTracking());
+}
+
+// An image freed before its view leaves the view empty, not dangling.
+TEST(ImageView, ForgetsAnImageThatGoes) {
+  TShownImage shown({120, 80});
+  shown.Image->Canvas();
+  ASSERT_FALSE(shown.View->Bitmap().isNull());
+  shown.Image.reset();
+  EXPECT_EQ(shown.View->Image(), nullptr);
+  EXPECT_TRUE(shown.View->Bitmap().isNull());
+  EXPECT_FALSE(shown.View->grab().isNull());  // paints nothing, and does not crash
 }
 
 }  // namespace

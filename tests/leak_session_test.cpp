@@ -17,6 +17,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "platform/Button.h"
+#include "platform/ImageView.h"
 #include "support/UserActions.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -82,8 +83,8 @@ void UseEveryControl(TFormMain &form) {
   }
   DragThumb(*form.TrackBarIdo, LatitudeMin, DragSteps);
   DragThumb(*form.TrackBarKdo, LongitudeMax, DragSteps);
-  EXPECT_EQ(form.Latitude(), ToRadians(LatitudeMin));
-  EXPECT_EQ(form.Longitude(), ToRadians(LongitudeMax));
+  EXPECT_EQ(form.Scene().Latitude(), ToRadians(LatitudeMin));
+  EXPECT_EQ(form.Scene().Longitude(), ToRadians(LongitudeMax));
   form.resize(SmallWindow);
   RunEvents();
   form.resize(LargeWindow);
@@ -104,10 +105,10 @@ TEST(LeakSession, SessionFromFirstPictureToCloseLeavesNothingBehind) {
 
   // The program frees its window with the application object; the surface
   // and every control go with it.
-  QPointer<TMyImage> surface = form->Image();
+  QPointer<TImageView> surface = form->ImageView();
   delete form;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(surface.isNull()) << "the surface outlived its window";
+  EXPECT_TRUE(surface.isNull()) << "the surface's view outlived its window";
 
 #if defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "leaks are listed above";

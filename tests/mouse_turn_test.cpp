@@ -12,6 +12,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "platform/TrackBar.h"
 
 // Turning the view with the mouse: a drag on the picture moves both bars, the
@@ -27,7 +28,7 @@ class MouseTurnTest : public testing::Test {
   void SetUp() override { ASSERT_NE(Form->Image(), nullptr); }
 
   void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    TMyImage *surface = Form->Image();
+    TImageView *surface = Form->ImageView();
     QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)), button, held,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &event);
@@ -47,8 +48,8 @@ class MouseTurnTest : public testing::Test {
   void ExpectBarsAndAngles(int longitude, int latitude) {
     EXPECT_EQ(Longitude(), longitude);
     EXPECT_EQ(Latitude(), latitude);
-    EXPECT_EQ(Form->Longitude(), ToRadians(longitude));
-    EXPECT_EQ(Form->Latitude(), ToRadians(latitude));
+    EXPECT_EQ(Form->Scene().Longitude(), ToRadians(longitude));
+    EXPECT_EQ(Form->Scene().Latitude(), ToRadians(latitude));
   }
 
   // The picture a fresh window draws for the view the bars now show.
@@ -58,10 +59,10 @@ class MouseTurnTest : public testing::Test {
     choice.Latitude = Latitude();
     choice.Longitude = Longitude();
     harness::ChooseView(*fresh, choice);
-    EXPECT_EQ(Form->Image()->Bitmap(), fresh->Image()->Bitmap());
+    EXPECT_EQ(SharedImage(*Form->Image()), SharedImage(*fresh->Image()));
   }
 
-  QPoint Centre() const { return Form->Image()->rect().center(); }
+  QPoint Centre() const { return Form->ImageView()->rect().center(); }
 
   std::unique_ptr<TFormMain> Form = harness::OpenViewer();
 };
@@ -105,8 +106,8 @@ TEST_F(MouseTurnTest, DragMovesBothBarsAndThePictureIsAFreshWindows) {
 TEST_F(MouseTurnTest, DragGoesOnOutsideThePictureUntilRelease) {
   const QPoint start = Centre();
   Press(start);
-  const QPoint outside(-200, Form->Image()->height() + 60);
-  ASSERT_FALSE(Form->Image()->rect().contains(outside));
+  const QPoint outside(-200, Form->ImageView()->height() + 60);
+  ASSERT_FALSE(Form->ImageView()->rect().contains(outside));
   MoveHeld(outside);
   const int longitude = StoredLongitude + (outside.x() - start.x()) / TDragTurn::PixelsPerDegree;
   const int latitude = StoredLatitude + (outside.y() - start.y()) / TDragTurn::PixelsPerDegree;
@@ -122,18 +123,18 @@ TEST_F(MouseTurnTest, DragGoesOnOutsideThePictureUntilRelease) {
 }
 
 TEST_F(MouseTurnTest, ReturningToThePressPointRestoresTheView) {
-  const QImage before = Form->Image()->Bitmap().copy();
+  const QImage before = SharedImage(*Form->Image()).copy();
   const QPoint start = Centre();
   Press(start);
   MoveHeld(start + QPoint(-61, 47));
   MoveHeld(start);
   Release(start);
   ExpectBarsAndAngles(StoredLongitude, StoredLatitude);
-  EXPECT_EQ(Form->Image()->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*Form->Image()), before);
 }
 
 TEST_F(MouseTurnTest, ClicksAndMovesWithoutADragChangeNothing) {
-  const QImage before = Form->Image()->Bitmap().copy();
+  const QImage before = SharedImage(*Form->Image()).copy();
   const QPoint at = Centre();
   Press(at);
   Release(at);
@@ -147,7 +148,7 @@ TEST_F(MouseTurnTest, ClicksAndMovesWithoutADragChangeNothing) {
     Release(at + QPoint(60, 60), button);
   }
   ExpectBarsAndAngles(StoredLongitude, StoredLatitude);
-  EXPECT_EQ(Form->Image()->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*Form->Image()), before);
 }
 
 // A second drag starts from where the first left the bars.

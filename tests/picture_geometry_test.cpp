@@ -34,6 +34,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "support/OracleGeometry.h"
 
 namespace {
@@ -353,10 +354,10 @@ class PictureGeometry : public testing::Test {
     Window->Image()->SetResolution(view.Zoom);
     harness::ChooseView(*Window, {view.Solid - 1, view.Option, bodyEdges, paintCommon,
                                   view.Bars.Latitude, view.Bars.Longitude});
-    return Window->Image()->Bitmap().copy();
+    return SharedImage(*Window->Image()).copy();
   }
 
-  static QSize Surface() { return Window->Image()->size(); }
+  static QSize Surface() { return Window->ImageView()->size(); }
 
   // Every corner the model expects, in two pictures without the hatch, which
   // paints over the lines of faces turned away: the figure's without the

@@ -27,6 +27,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "support/VectorRaster.h"
 
 namespace {
@@ -43,12 +44,8 @@ struct TViewSnapshot {
   double Longitude;
 
   static TViewSnapshot Of(const TFormMain &form) {
-    return {form.Image()->Bitmap().copy(),
-            form.Solid(),
-            form.Mode(),
-            form.PaintCommon(),
-            form.Latitude(),
-            form.Longitude()};
+    return {SharedImage(*form.Image()).copy(), form.Scene().Solid(),    form.Scene().Mode(),
+            form.Scene().PaintCommon(),        form.Scene().Latitude(), form.Scene().Longitude()};
   }
   bool operator==(const TViewSnapshot &) const = default;
 };
@@ -121,15 +118,15 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
   EXPECT_EQ(FMenu->Menu()->actions().size(), 3);
-  EXPECT_EQ(FForm->Image()->contextMenuPolicy(), Qt::CustomContextMenu);
+  EXPECT_EQ(FForm->ImageView()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 // A right click on the picture and the menu key both open the menu.
 TEST_F(PictureMenu, RightClickAndMenuKeyOpenTheMenu) {
   // What a right click (or the platform's menu gesture) sends the picture.
   const QPoint place(50, 50);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, place, FForm->Image()->mapToGlobal(place));
-  QApplication::sendEvent(FForm->Image(), &event);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, place, FForm->ImageView()->mapToGlobal(place));
+  QApplication::sendEvent(FForm->ImageView(), &event);
   EXPECT_TRUE(QTest::qWaitFor([&] { return FMenu->Menu()->isVisible(); }));
   FMenu->Menu()->hide();
   QTest::keyClick(FForm.get(), Qt::Key_Menu);

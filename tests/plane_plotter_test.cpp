@@ -8,7 +8,8 @@
 
 #include "drawing/MyImage2.h"
 #include "harness/SurfaceOwner.h"
-#include "platform/Exceptions.h"
+#include "platform/ImageView.h"
+#include "platform/core/Exceptions.h"
 #include "platform/paint/ZoomRule.h"
 
 namespace {
@@ -28,7 +29,7 @@ class PlanePlotter : public testing::Test {
   // How many pixels of the bitmap have the colour.
   int Count(TColor color) {
     int count = 0;
-    const QImage &bitmap = image->Bitmap();
+    const QImage &bitmap = SharedImage(*image);
     for (int y = 0; y < bitmap.height(); ++y) {
       for (int x = 0; x < bitmap.width(); ++x) {
         if (image->Canvas().Pixel(x, y) == color) ++count;
@@ -37,7 +38,7 @@ class PlanePlotter : public testing::Test {
     return count;
   }
 
-  int Area() { return image->Bitmap().width() * image->Bitmap().height(); }
+  int Area() { return SharedImage(*image).width() * SharedImage(*image).height(); }
 
   void ExpectIdentity() {
     for (int row = 1; row <= 2; ++row) {
@@ -61,16 +62,16 @@ class PlanePlotter : public testing::Test {
   TMyImage2 *image = nullptr;  // owned by parent
 };
 
-TEST_F(PlanePlotter, SurfaceInShowingParentFillsItAndCentresTheOrigin) {
-  EXPECT_EQ(image->parentWidget(), &parent);
-  EXPECT_EQ(image->width(), 400);
-  EXPECT_EQ(image->height(), 300);
+TEST_F(PlanePlotter, SurfaceFillsItsOwnerAndCentresTheOrigin) {
+  EXPECT_EQ(image->Align(), alClient);
+  EXPECT_EQ(image->Width(), 400);
+  EXPECT_EQ(image->Height(), 300);
   EXPECT_EQ(image->Origin(), (TPoint{200, 150}));
   EXPECT_EQ(image->Scale(), 60);
   ExpectIdentity();
   EXPECT_EQ(image->Canvas().FontSize(), 12);
-  EXPECT_EQ(image->Bitmap().width(), 400);
-  EXPECT_EQ(image->Bitmap().height(), 300);
+  EXPECT_EQ(SharedImage(*image).width(), 400);
+  EXPECT_EQ(SharedImage(*image).height(), 300);
   EXPECT_EQ(image->LastX(), 0.0);
   EXPECT_EQ(image->LastY(), 0.0);
 }
@@ -85,16 +86,15 @@ TEST_F(PlanePlotterOdd, OddSizeDropsTheHalfPixelOfTheOrigin) {
   EXPECT_EQ(image->Scale(), 60);
   ExpectIdentity();
   EXPECT_EQ(image->Canvas().FontSize(), 12);
-  EXPECT_EQ(image->Bitmap().width(), 401);
-  EXPECT_EQ(image->Bitmap().height(), 301);
+  EXPECT_EQ(SharedImage(*image).width(), 401);
+  EXPECT_EQ(SharedImage(*image).height(), 301);
 }
 
 TEST_F(PlanePlotter, BitmapKeepsItsSizeWhenTheControlIsResized) {
-  parent.resize(500, 350);
-  image->resize(500, 350);
+  image->SetSize(500, 350);
   EXPECT_EQ(image->Origin(), (TPoint{200, 150}));
-  EXPECT_EQ(image->Bitmap().width(), 400);
-  EXPECT_EQ(image->Bitmap().height(), 300);
+  EXPECT_EQ(SharedImage(*image).width(), 400);
+  EXPECT_EQ(SharedImage(*image).height(), 300);
 }
 
 struct WorkedExample {
@@ -180,11 +180,11 @@ TEST_F(PlanePlotter, RangeErrorDrawsNothingYetRecordsThePoint) {
   image->Clear();
   image->SetPenColor(clBlack);
   image->MoveTo2(0, 0);
-  const QImage before = image->Bitmap().copy();
+  const QImage before = SharedImage(*image).copy();
   EXPECT_THROW(image->LineTo2(40e6, 0), ERangeError);
   EXPECT_EQ(image->LastX(), 40e6);
   EXPECT_EQ(image->LastY(), 0.0);
-  EXPECT_EQ(image->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*image), before);
   EXPECT_EQ(image->Canvas().PenPos(), (TPoint{200, 150}));
 
   EXPECT_THROW(image->MoveTo2(1, 40e6), ERangeError);
@@ -195,7 +195,7 @@ TEST_F(PlanePlotter, RangeErrorDrawsNothingYetRecordsThePoint) {
   image->SetBrushColor(clRed);
   EXPECT_THROW(image->FloodFill2(-40e6, 0, fsSurface), ERangeError);
   EXPECT_THROW(image->FloodFill2(0, -40e6, fsBorder), ERangeError);
-  EXPECT_EQ(image->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*image), before);
   EXPECT_EQ(image->LastX(), 0.0);
   EXPECT_EQ(image->LastY(), -40e6);
 }
@@ -220,7 +220,7 @@ TEST_F(PlanePlotter, FailingXDeliversNothingFailingYDeliversX) {
 TEST_F(PlanePlotter, NonFiniteOrBeyond64BitsIsAnInvalidOperation) {
   image->Clear();
   image->MoveTo2(0, 0);
-  const QImage before = image->Bitmap().copy();
+  const QImage before = SharedImage(*image).copy();
   int px = -7;
   int py = -7;
   EXPECT_THROW(image->WorldToScreen(NaN, 0, px, py), EInvalidOp);
@@ -246,7 +246,7 @@ TEST_F(PlanePlotter, NonFiniteOrBeyond64BitsIsAnInvalidOperation) {
   EXPECT_THROW(image->LineTo2(NaN, NaN), EInvalidOp);
   EXPECT_THROW(image->MoveTo2(0, -Inf), EInvalidOp);
   EXPECT_THROW(image->FloodFill2(Inf, 0, fsSurface), EInvalidOp);
-  EXPECT_EQ(image->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*image), before);
   EXPECT_EQ(image->Canvas().PenPos(), (TPoint{200, 150}));
 }
 
@@ -410,13 +410,13 @@ TEST_F(PlanePlotter, SeedOutsideTheBitmapChangesNothing) {
   image->SetPenColor(clBlue);
   Outline(-1, -1, 1, 1);
   image->SetBrushColor(clRed);
-  const QImage before = image->Bitmap().copy();
+  const QImage before = SharedImage(*image).copy();
   image->FloodFill2(10, 0, fsSurface);  // px = 800
   image->FloodFill2(10, 0, fsBorder);
   image->FloodFill2(0, -3, fsBorder);      // py = 330
   image->FloodFill2(-3.35, 0, fsSurface);  // px = -1
   image->FloodFill2(0, 2.51, fsBorder);    // py = -0.6, rounded to -1
-  EXPECT_EQ(image->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*image), before);
   // Just inside: -0.4 rounds to column 0, and the white outside gets filled.
   image->FloodFill2(-3.34, 0, fsSurface);
   EXPECT_EQ(Count(clRed), Area() - 4 * 120 - 119 * 119);
@@ -438,9 +438,10 @@ class PlotterResolution : public PlanePlotter,
 TEST_P(PlotterResolution, EverySizeInPixelsGrows) {
   const TResolutionCase &c = GetParam();
   image->SetResolution(c.Ratio);
-  EXPECT_EQ(image->Bitmap().size(), c.Bitmap);
-  EXPECT_EQ(image->Bitmap().devicePixelRatio(), c.Ratio);
-  EXPECT_EQ(image->size(), QSize(400, 300)) << "the control keeps its size";
+  EXPECT_EQ(SharedImage(*image).size(), c.Bitmap);
+  EXPECT_EQ(SharedImage(*image).devicePixelRatio(), c.Ratio);
+  EXPECT_EQ(QSize(image->Width(), image->Height()), QSize(400, 300))
+      << "the control keeps its size";
   EXPECT_EQ(image->Origin(), (TPoint{c.Origin.x(), c.Origin.y()}));
   EXPECT_EQ(image->Scale(), 60);
   EXPECT_EQ(image->PixelScale(), 60 * c.Ratio);
@@ -464,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlotterResolution,
 // A zoom alone leaves the bitmap and the origin as they are.
 TEST_F(PlanePlotter, ZoomAloneKeepsTheBitmapAndOrigin) {
   image->SetZoom(3);
-  EXPECT_EQ(image->Bitmap().size(), QSize(400, 300));
+  EXPECT_EQ(SharedImage(*image).size(), QSize(400, 300));
   EXPECT_EQ(image->Origin(), (TPoint{200, 150}));
   EXPECT_EQ(image->PixelScale(), 180);
   image->SetZoom(0);

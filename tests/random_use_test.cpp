@@ -31,6 +31,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "support/UserActions.h"
 
 namespace {
@@ -171,11 +172,11 @@ void ExpectStateFollowsControls(const TFormMain &form) {
   if (option == fgBody) {
     EXPECT_TRUE(bodyEdges) << "item 0 cleared under the body only";
   }
-  EXPECT_EQ(form.Mode(), option + (bodyEdges ? BodyEdgesBit : 0));
-  EXPECT_EQ(form.Solid(), form.RadioGroupN->ItemIndex() + 1);
-  EXPECT_EQ(form.PaintCommon(), form.CheckListBoxDraw->Checked(PaintCommonItem));
-  EXPECT_EQ(form.Latitude(), ToRadians(form.TrackBarIdo->Position()));
-  EXPECT_EQ(form.Longitude(), ToRadians(form.TrackBarKdo->Position()));
+  EXPECT_EQ(form.Scene().Mode(), option + (bodyEdges ? BodyEdgesBit : 0));
+  EXPECT_EQ(form.Scene().Solid(), form.RadioGroupN->ItemIndex() + 1);
+  EXPECT_EQ(form.Scene().PaintCommon(), form.CheckListBoxDraw->Checked(PaintCommonItem));
+  EXPECT_EQ(form.Scene().Latitude(), ToRadians(form.TrackBarIdo->Position()));
+  EXPECT_EQ(form.Scene().Longitude(), ToRadians(form.TrackBarKdo->Position()));
 }
 
 // What the run has reached, so that a click that silently misses its
@@ -183,9 +184,9 @@ void ExpectStateFollowsControls(const TFormMain &form) {
 class TCoverage {
  public:
   void Note(const TFormMain &form) {
-    FSolids.insert(form.Solid());
-    FModes.insert(form.Mode());
-    FPaintCommon.insert(form.PaintCommon());
+    FSolids.insert(form.Scene().Solid());
+    FModes.insert(form.Scene().Mode());
+    FPaintCommon.insert(form.Scene().PaintCommon());
     FLatitudes.insert(form.TrackBarIdo->Position());
     FLongitudes.insert(form.TrackBarKdo->Position());
   }
@@ -241,10 +242,10 @@ void ExpectPictureOfAFreshWindow(const TFormMain &form, QSize clientSize) {
   fresh.resize(clientSize);
   harness::ShowAndAwaitFirstPicture(fresh);
   harness::ChooseView(fresh, ChoiceShownBy(form));
-  EXPECT_EQ(fresh.Mode(), form.Mode());
-  EXPECT_EQ(fresh.PaintCommon(), form.PaintCommon());
-  const QImage &expected = fresh.Image()->Bitmap();
-  const QImage &actual = form.Image()->Bitmap();
+  EXPECT_EQ(fresh.Scene().Mode(), form.Scene().Mode());
+  EXPECT_EQ(fresh.Scene().PaintCommon(), form.Scene().PaintCommon());
+  const QImage &expected = SharedImage(*fresh.Image());
+  const QImage &actual = SharedImage(*form.Image());
   EXPECT_TRUE(actual == expected) << Difference(actual, expected);
 }
 

@@ -31,6 +31,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "platform/CheckListBox.h"
+#include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
 #include "support/VectorRaster.h"
@@ -95,11 +96,13 @@ QStringList Entries(const QString &folder) {
 }
 
 // The window as the user has it: the stored size, the surface created by the
-// creation timer's own tick, then the controls set and their handlers run,
-// deliberately in another order than vorlane-render uses.
+// creation timer's own tick (then at the zoom's pixel ratio, as on a screen of
+// that ratio), then the controls set and their handlers run, deliberately in
+// another order than vorlane-render uses.
 QImage ViewerSurface(const TRenderOptions &state) {
   TFormMain form;
   harness::ShowAndAwaitFirstPicture(form);
+  form.Image()->SetResolution(state.Zoom);
 
   form.TrackBarKdo->SetPosition(state.Longitude);
   form.TrackBarIdoChange(form.TrackBarKdo);
@@ -112,7 +115,7 @@ QImage ViewerSurface(const TRenderOptions &state) {
   form.CheckListBoxDrawClick(form.CheckListBoxDraw);
   form.RadioGroupN->SetItemIndex(state.Solid - 1);
   form.RadioGroupNClick(form.RadioGroupN);
-  return form.Image()->Bitmap().convertToFormat(QImage::Format_RGB888);
+  return SharedImage(*form.Image()).convertToFormat(QImage::Format_RGB888);
 }
 
 int FigurePixels(const QImage &picture) {
@@ -238,8 +241,10 @@ struct TViewState {
 };
 
 TRenderOptions State(int solid, int option, bool bodyEdges, bool paintCommon, int latitude,
-                     int longitude) {
+                     int longitude, double zoom = 1) {
   TRenderOptions state;
+  state.Zoom = zoom;
+  state.Size = StoredSurfaceBounds.size() * zoom;
   state.Solid = solid;
   state.Option = option;
   state.BodyEdges = bodyEdges;
@@ -259,6 +264,7 @@ QStringList ArgumentsFor(const TRenderOptions &state, const QString &output) {
   };
   if (state.BodyEdges) arguments << QStringLiteral("--body-edges");
   if (!state.PaintCommon) arguments << QStringLiteral("--no-paint-common");
+  if (state.Zoom != 1) arguments << QStringLiteral("--zoom") << QString::number(state.Zoom);
   return arguments;
 }
 
@@ -283,10 +289,16 @@ TEST_P(RenderMatchesViewer, PixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RenderMatchesViewer,
-    testing::Values(TViewState{"FirstPicture", State(5, 3, false, true, -15, 75)},
-                    TViewState{"TetrahedronBodyFromAbove", State(1, 0, false, true, -90, -180)},
-                    TViewState{"DodecahedronDualFromBelow", State(4, 1, true, false, 90, 180)},
-                    TViewState{"HexahedronMidpoint", State(2, 2, false, true, 33, -120)}),
+    testing::Values(
+        TViewState{"FirstPicture", State(5, 3, false, true, -15, 75)},
+        TViewState{"TetrahedronBodyFromAbove", State(1, 0, false, true, -90, -180)},
+        TViewState{"DodecahedronDualFromBelow", State(4, 1, true, false, 90, 180)},
+        TViewState{"HexahedronMidpoint", State(2, 2, false, true, 33, -120)},
+        TViewState{"FirstPictureZoom2", State(5, 3, false, true, -15, 75, 2)},
+        TViewState{"TetrahedronBodyFromAboveZoom2", State(1, 0, false, true, -90, -180, 2)},
+        TViewState{"DodecahedronDualFromBelowZoom2", State(4, 1, true, false, 90, 180, 2)},
+        TViewState{"OctahedronTruncatedZoom2", State(3, 3, true, true, 47, 12, 2)},
+        TViewState{"IcosahedronMidpointZoom2", State(5, 2, false, true, -61, -99, 2)}),
     [](const testing::TestParamInfo<TViewState> &info) { return std::string(info.param.Name); });
 
 // The scale is fixed in pixels and the origin is the surface's centre, so
@@ -657,8 +669,7 @@ TEST_F(RenderProcess, FullDiskLeavesTheOldFileAndSaysWhy) {
   EXPECT_EQ(Entries(disk), (QStringList{QStringLiteral("filler"), QStringLiteral("out.png")}));
 }
 
-// A display that is named but does not answer: the picture is drawn
-// offscreen all the same.
+// A display that is named but does not answer: the picture needs none.
 TEST_F(RenderProcess, UnreachableDisplayFallsBackToOffscreen) {
   const TRun run = RunRender({QStringLiteral("-o"), QStringLiteral("out.png")}, FFolder.path(),
                              QStringLiteral(":97"));

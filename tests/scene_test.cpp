@@ -12,6 +12,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "platform/CheckListBox.h"
+#include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
 #include "support/OracleGeometry.h"
@@ -38,7 +39,7 @@ class Scene : public testing::Test {
     form.CheckListBoxDrawClick(nullptr);
   }
 
-  QRgb PixelAt(QPoint p) const { return form.Image()->Bitmap().pixel(p) | 0xFF000000u; }
+  QRgb PixelAt(QPoint p) const { return SharedImage(*form.Image()).pixel(p) | 0xFF000000u; }
 
   // The pixel on which a model point lands with the surface's current camera.
   QPoint PixelOf(TVector3 p) {
@@ -53,7 +54,7 @@ class Scene : public testing::Test {
 
   std::vector<QPoint> PixelsOfColour(QRgb colour) const {
     std::vector<QPoint> found;
-    const QImage &bitmap = form.Image()->Bitmap();
+    const QImage &bitmap = SharedImage(*form.Image());
     for (int y = 0; y < bitmap.height(); ++y)
       for (int x = 0; x < bitmap.width(); ++x)
         if ((bitmap.pixel(x, y) | 0xFF000000u) == colour) found.push_back({x, y});
@@ -64,7 +65,7 @@ class Scene : public testing::Test {
 };
 
 TEST_F(Scene, FirstPictureIsTheTruncatedIcosahedronHatched) {
-  const QImage &bitmap = form.Image()->Bitmap();
+  const QImage &bitmap = SharedImage(*form.Image());
   ASSERT_FALSE(bitmap.isNull());
   const int right = bitmap.width() - 1;
   const int bottom = bitmap.height() - 1;
@@ -80,9 +81,9 @@ TEST_F(Scene, RedrawingTheSameStateGivesTheSamePicture) {
   for (int solid = 1; solid <= SolidCount; ++solid) {
     for (TFigure option : {fgBody, fgDual, fgMidpoints, fgTruncated}) {
       Choose(solid, option, true, true);
-      const QImage first = form.Image()->Bitmap().copy();
+      const QImage first = SharedImage(*form.Image()).copy();
       form.DrawScene();
-      EXPECT_EQ(form.Image()->Bitmap(), first) << "solid " << solid << " option " << option;
+      EXPECT_EQ(SharedImage(*form.Image()), first) << "solid " << solid << " option " << option;
     }
   }
 }
@@ -101,8 +102,8 @@ TEST_F(Scene, HexahedronsDualHasAVertexOverEveryFaceCentre) {
 
 TEST_F(Scene, BodyOnlyShowsRedLinesOnly) {
   Choose(3, fgBody, false, true);
-  EXPECT_EQ(form.Mode(), 4);
-  const QImage &bitmap = form.Image()->Bitmap();
+  EXPECT_EQ(form.Scene().Mode(), 4);
+  const QImage &bitmap = SharedImage(*form.Image());
   int red = 0;
   for (int y = 0; y < bitmap.height(); ++y) {
     for (int x = 0; x < bitmap.width(); ++x) {

@@ -8,7 +8,8 @@
 
 #include "drawing/MyImage.h"
 #include "harness/SurfaceOwner.h"
-#include "platform/Exceptions.h"
+#include "platform/ImageView.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -166,10 +167,10 @@ TEST_F(SpatialHelpers, PolygonThroughLineTo3AndFillThroughFloodFill3) {
 TEST_F(SpatialHelpers, PlottingFailsLikeThePlanePlotter) {
   image->Clear();
   image->MoveTo3(V3{0, 0, 0});
-  const QImage before = image->Bitmap().copy();
+  const QImage before = SharedImage(*image).copy();
   EXPECT_THROW(image->LineTo3(V3{40e6, 0, 0}), ERangeError);
   EXPECT_EQ(image->LastX(), 40e6);
-  EXPECT_EQ(image->Bitmap(), before);
+  EXPECT_EQ(SharedImage(*image), before);
   EXPECT_EQ(image->Canvas().PenPos(), (TPoint{200, 150}));
 }
 

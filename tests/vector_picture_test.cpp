@@ -6,16 +6,22 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "app/Catalogue.h"
 #include "app/PictureExport.h"
+#include "app/SceneColors.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "support/VectorRaster.h"
 
 namespace {
@@ -85,7 +91,9 @@ class VectorPicture : public testing::TestWithParam<TViewCase> {
     return path;
   }
 
-  QImage Bitmap() const { return FForm->Image()->Bitmap().convertToFormat(QImage::Format_ARGB32); }
+  QImage Bitmap() const {
+    return SharedImage(*FForm->Image()).convertToFormat(QImage::Format_ARGB32);
+  }
 
   void ExpectSameInk(const QImage &vector) const {
     const QImage bitmap = Bitmap();
@@ -152,17 +160,63 @@ INSTANTIATE_TEST_SUITE_P(Views, VectorPicture, testing::ValuesIn(Views),
 // the view state stay as they were.
 TEST(VectorPictureRecording, LeavesTheBitmapAndTheViewAsTheyWere) {
   auto form = harness::OpenViewer();
-  const QImage before = form->Image()->Bitmap().copy();
-  const int mode = form->Mode();
-  const double latitude = form->Latitude();
+  const QImage before = SharedImage(*form->Image()).copy();
+  const int mode = form->Scene().Mode();
+  const double latitude = form->Scene().Latitude();
   const TPictureRecording recording = form->RecordScene();
   EXPECT_FALSE(recording.Steps().empty());
   EXPECT_EQ(recording.Width(), before.width());
   EXPECT_EQ(recording.Height(), before.height());
-  EXPECT_EQ(form->Image()->Bitmap(), before);
-  EXPECT_EQ(form->Mode(), mode);
-  EXPECT_EQ(form->Latitude(), latitude);
-  EXPECT_EQ(form->Image()->Canvas().Recorder(), nullptr);
+  EXPECT_EQ(SharedImage(*form->Image()), before);
+  EXPECT_EQ(form->Scene().Mode(), mode);
+  EXPECT_EQ(form->Scene().Latitude(), latitude);
+}
+
+// The recording states what the drawing draws: the background first, then
+// one polygon for every face drawn, and a hatch wherever the bitmap has one.
+// Checked against the bitmap: every pixel of the hatch's colour (the figure
+// alone is drawn, without the body's red edges) lies inside a polygon the
+// recording calls hatched.
+TEST(VectorPictureRecording, StatesTheBackgroundEveryFaceAndEveryHatch) {
+  auto form = harness::OpenViewer();
+  for (const harness::TViewChoice &choice : {harness::TViewChoice{4, 3, false, true, -15, 75},
+                                             harness::TViewChoice{0, 2, false, true, 20, 40},
+                                             harness::TViewChoice{3, 3, false, false, -30, 10}}) {
+    harness::ChooseView(*form, choice);
+    const TPictureRecording recording = form->RecordScene();
+    const std::vector<TRecordedStep> &steps = recording.Steps();
+    ASSERT_FALSE(steps.empty());
+    ASSERT_TRUE(std::holds_alternative<TRecordedBackground>(steps.front()));
+    EXPECT_EQ(std::get<TRecordedBackground>(steps.front()).Color, BackgroundColor);
+    const int solid = choice.SolidItem + 1;
+    EXPECT_EQ(steps.size(), std::size_t(1 + LastFace[solid] - FirstFace[solid] + 1));
+
+    const QImage bitmap = SharedImage(*form->Image());
+    std::vector<QPolygonF> hatched;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+      const auto &polygon = std::get<TRecordedPolygon>(steps[i]);
+      ASSERT_GE(polygon.Outline.size(), 4u);
+      EXPECT_EQ(polygon.Outline.front(), polygon.Outline.back()) << "an outline closes";
+      if (!polygon.Hatch) continue;
+      EXPECT_EQ(polygon.Hatch->Color, clRed);
+      QPolygonF corners;
+      for (const TPoint &corner : polygon.Outline) corners << QPointF(corner.X, corner.Y);
+      hatched.push_back(corners);
+    }
+    EXPECT_EQ(hatched.empty(), !choice.PaintCommon);
+    int ink = 0;  // hatch pixels inside the hatched faces
+    for (int y = 0; y < bitmap.height(); ++y) {
+      for (int x = 0; x < bitmap.width(); ++x) {
+        if ((bitmap.pixel(x, y) & 0xFFFFFF) != 0xFF0000) continue;
+        const bool inside = std::any_of(hatched.begin(), hatched.end(), [&](const QPolygonF &face) {
+          return face.containsPoint(QPointF(x, y), Qt::WindingFill);
+        });
+        ink += inside ? 1 : 0;
+        ASSERT_TRUE(inside) << "hatch pixel " << x << "," << y << " is in no recorded hatch";
+      }
+    }
+    EXPECT_EQ(ink > 0, choice.PaintCommon);
+  }
 }
 
 // The window's save and vorlane-render take a file's format from the same

@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/CheckListBox.h"
+#include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -69,15 +70,15 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowBeforeShowTest, StartsWithTheStoredViewState) {
-  EXPECT_EQ(Form->Solid(), 5);
-  EXPECT_EQ(Form->Mode(), 3);
-  EXPECT_TRUE(Form->PaintCommon());
-  EXPECT_DOUBLE_EQ(Form->Latitude(), -std::numbers::pi / 12);
-  EXPECT_DOUBLE_EQ(Form->Longitude(), 5 * std::numbers::pi / 12);
+  EXPECT_EQ(Form->Scene().Solid(), 5);
+  EXPECT_EQ(Form->Scene().Mode(), 3);
+  EXPECT_TRUE(Form->Scene().PaintCommon());
+  EXPECT_DOUBLE_EQ(Form->Scene().Latitude(), -std::numbers::pi / 12);
+  EXPECT_DOUBLE_EQ(Form->Scene().Longitude(), 5 * std::numbers::pi / 12);
   EXPECT_EQ(Form->Image(), nullptr);
   for (int solid = 1; solid <= 5; ++solid) {
-    EXPECT_GT(Form->OuterR(solid), Form->InnerR(solid)) << "solid " << solid;
-    EXPECT_GT(Form->InnerR(solid), 0) << "solid " << solid;
+    EXPECT_GT(Form->Scene().OuterR(solid), Form->Scene().InnerR(solid)) << "solid " << solid;
+    EXPECT_GT(Form->Scene().InnerR(solid), 0) << "solid " << solid;
   }
 }
 
@@ -180,11 +181,11 @@ TEST_F(WindowBeforeShowTest, EventsBeforeTheFirstTickUpdateStateAndDrawNothing) 
   ClickItem(Form->RadioGroupN, 1);
   ClickItem(Form->RadioGroupOption, 0);
   Form->TrackBarKdo->SetPosition(0);
-  EXPECT_EQ(Form->Solid(), 2);
-  EXPECT_EQ(Form->Mode(), 4);
-  EXPECT_EQ(Form->Longitude(), 0.0);
+  EXPECT_EQ(Form->Scene().Solid(), 2);
+  EXPECT_EQ(Form->Scene().Mode(), 4);
+  EXPECT_EQ(Form->Scene().Longitude(), 0.0);
   EXPECT_EQ(Form->Image(), nullptr);
-  EXPECT_TRUE(Form->PanelImage->findChildren<TImage *>().isEmpty());
+  EXPECT_TRUE(Form->PanelImage->findChildren<TImageView *>().isEmpty());
   EXPECT_TRUE(Form->TimerCreate->Enabled());
 }
 
@@ -194,7 +195,7 @@ TEST_F(WindowBeforeShowTest, SolidOutsideItsRangeIsRefused) {
   Form->RadioGroupN->SetItemIndex(-1);
   EXPECT_EQ(Form->RadioGroupN->ItemIndex(), -1);
   EXPECT_THROW(Form->RadioGroupNClick(Form->RadioGroupN), ERangeError);
-  EXPECT_EQ(Form->Solid(), 5);
+  EXPECT_EQ(Form->Scene().Solid(), 5);
 }
 
 TEST_F(WindowTest, StoredLayoutGivesTheSurface681By509) {
@@ -218,13 +219,13 @@ TEST_F(WindowTest, StoredLayoutGivesTheSurface681By509) {
       {"PanelIdo", Form->PanelIdo, {1, 1, 41, 509}},
       {"LabelIdo", Form->LabelIdo, {1, 1, 39, 33}},
       {"TrackBarIdo", Form->TrackBarIdo, {1, 34, 39, 474}},
-      {"surface", Form->Image(), {42, 1, 681, 509}},
+      {"surface", Form->ImageView(), {42, 1, 681, 509}},
   };
   EXPECT_EQ(Form->size(), QSize(909, 552));
   for (const auto &entry : cases) EXPECT_EQ(entry.Control->geometry(), entry.Bounds) << entry.Name;
   EXPECT_EQ(Form->Image()->Origin(), (TPoint{340, 254}));
-  EXPECT_EQ(Form->Image()->parentWidget(), Form->PanelImage);
-  EXPECT_TRUE(Form->Image()->isVisible());
+  EXPECT_EQ(Form->ImageView()->parentWidget(), Form->PanelImage);
+  EXPECT_TRUE(Form->ImageView()->isVisible());
 }
 
 // Within the few pixels of a frame that is only known once the window shows.
@@ -247,11 +248,13 @@ TEST_F(WindowTest, ResizingKeepsTheColumnAndTheSurfacesOrigin) {
 
 TEST_F(WindowTest, TimerTicksOnceAndNeverMakesASecondSurface) {
   TMyImage *surface = Form->Image();
+  TImageView *view = Form->ImageView();
   EXPECT_FALSE(Form->TimerCreate->Enabled());
   QTest::qWait(20);
   Form->TimerCreateTimer(Form->TimerCreate);  // a second tick, were there one
   EXPECT_EQ(Form->Image(), surface);
-  EXPECT_EQ(Form->PanelImage->findChildren<TImage *>().size(), 1);
+  EXPECT_EQ(Form->ImageView(), view);
+  EXPECT_EQ(Form->PanelImage->findChildren<TImageView *>().size(), 1);
   EXPECT_FALSE(Form->TimerCreate->Enabled());
 }
 
@@ -259,8 +262,8 @@ TEST_F(WindowTest, ClickingASolidKeepsTheOption) {
   ClickItem(Form->RadioGroupOption, 1);
   for (int item = 0; item < 5; ++item) {
     ClickItem(Form->RadioGroupN, item);
-    EXPECT_EQ(Form->Solid(), item + 1);
-    EXPECT_EQ(Form->Mode(), 1);
+    EXPECT_EQ(Form->Scene().Solid(), item + 1);
+    EXPECT_EQ(Form->Scene().Mode(), 1);
   }
 }
 
@@ -284,7 +287,7 @@ TEST_F(WindowTest, OptionAndFirstCheckGiveTheMode) {
       ClickCheckBox(Form->CheckListBoxDraw, 0);
     EXPECT_EQ(Form->RadioGroupOption->ItemIndex(), entry.Option);
     EXPECT_EQ(Form->CheckListBoxDraw->Checked(0), entry.BodyEdges);
-    EXPECT_EQ(Form->Mode(), entry.Mode);
+    EXPECT_EQ(Form->Scene().Mode(), entry.Mode);
   }
 }
 
@@ -292,25 +295,25 @@ TEST_F(WindowTest, BodyOnlyKeepsItsEdgesChecked) {
   TCheckListBox *checks = Form->CheckListBoxDraw;
   ClickItem(Form->RadioGroupOption, 0);
   EXPECT_TRUE(checks->Checked(0));
-  EXPECT_EQ(Form->Mode(), 4);
+  EXPECT_EQ(Form->Scene().Mode(), 4);
 
   ClickCheckBox(checks, 0);  // the click clears it, the handler checks it again
   EXPECT_TRUE(checks->Checked(0));
-  EXPECT_EQ(Form->Mode(), 4);
+  EXPECT_EQ(Form->Scene().Mode(), 4);
 
   ClickItem(Form->RadioGroupOption, 1);
   EXPECT_TRUE(checks->Checked(0));
-  EXPECT_EQ(Form->Mode(), 5);
+  EXPECT_EQ(Form->Scene().Mode(), 5);
 }
 
 TEST_F(WindowTest, SecondCheckChangesOnlyThePainting) {
   ClickCheckBox(Form->CheckListBoxDraw, 1);
   EXPECT_FALSE(Form->CheckListBoxDraw->Checked(1));
-  EXPECT_FALSE(Form->PaintCommon());
-  EXPECT_EQ(Form->Mode(), 3);
+  EXPECT_FALSE(Form->Scene().PaintCommon());
+  EXPECT_EQ(Form->Scene().Mode(), 3);
   ClickCheckBox(Form->CheckListBoxDraw, 1);
-  EXPECT_TRUE(Form->PaintCommon());
-  EXPECT_EQ(Form->Mode(), 3);
+  EXPECT_TRUE(Form->Scene().PaintCommon());
+  EXPECT_EQ(Form->Scene().Mode(), 3);
 }
 
 TEST_F(WindowTest, ClickOnAnItemsTextLeavesItsBoxAlone) {
@@ -320,7 +323,7 @@ TEST_F(WindowTest, ClickOnAnItemsTextLeavesItsBoxAlone) {
   QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, text.center());
   EXPECT_EQ(clicks.size(), 1);
   EXPECT_FALSE(checks->Checked(0));
-  EXPECT_EQ(Form->Mode(), 3);
+  EXPECT_EQ(Form->Scene().Mode(), 3);
 }
 
 TEST_F(WindowTest, SpaceTogglesTheCurrentCheck) {
@@ -329,10 +332,10 @@ TEST_F(WindowTest, SpaceTogglesTheCurrentCheck) {
   checks->setCurrentRow(0);
   QTest::keyClick(checks, Qt::Key_Space);
   EXPECT_TRUE(checks->Checked(0));
-  EXPECT_EQ(Form->Mode(), 7);
+  EXPECT_EQ(Form->Scene().Mode(), 7);
   checks->setCurrentRow(1);
   QTest::keyClick(checks, Qt::Key_Space);
-  EXPECT_FALSE(Form->PaintCommon());
+  EXPECT_FALSE(Form->Scene().PaintCommon());
 }
 
 TEST_F(WindowTest, ChecksSetFromCodeRaiseNoClick) {
@@ -342,8 +345,8 @@ TEST_F(WindowTest, ChecksSetFromCodeRaiseNoClick) {
   Form->RadioGroupN->SetItemIndex(0);
   EXPECT_EQ(clicks.size(), 0);
   EXPECT_EQ(choices.size(), 0);
-  EXPECT_EQ(Form->Mode(), 3);
-  EXPECT_EQ(Form->Solid(), 5);
+  EXPECT_EQ(Form->Scene().Mode(), 3);
+  EXPECT_EQ(Form->Scene().Solid(), 5);
 }
 
 TEST_F(WindowTest, ArrowKeysMoveTheChoiceWithinAGroup) {
@@ -352,13 +355,13 @@ TEST_F(WindowTest, ArrowKeysMoveTheChoiceWithinAGroup) {
   ASSERT_TRUE(chosen->hasFocus());
   QTest::keyClick(chosen, Qt::Key_Up);
   EXPECT_EQ(Form->RadioGroupN->ItemIndex(), 3);
-  EXPECT_EQ(Form->Solid(), 4);
+  EXPECT_EQ(Form->Scene().Solid(), 4);
   QTest::keyClick(Form->RadioGroupN->Button(3), Qt::Key_Up);
-  EXPECT_EQ(Form->Solid(), 3);
+  EXPECT_EQ(Form->Scene().Solid(), 3);
 
   Form->RadioGroupOption->Button(3)->setFocus();
   QTest::keyClick(Form->RadioGroupOption->Button(3), Qt::Key_Up);
-  EXPECT_EQ(Form->Mode(), 2);
+  EXPECT_EQ(Form->Scene().Mode(), 2);
 }
 
 TEST_F(WindowTest, ClickingTheChosenItemAgainChangesNothing) {
@@ -418,8 +421,8 @@ TEST_F(WindowTest, KeysMoveTheBarsAndBothAnglesAreReadAgain) {
     bar->setFocus();
     QTest::keyClick(bar, entry.Key);
     EXPECT_EQ(bar->Position(), entry.Position);
-    EXPECT_DOUBLE_EQ(Form->Latitude(), Radians(Form->TrackBarIdo->Position()));
-    EXPECT_DOUBLE_EQ(Form->Longitude(), Radians(Form->TrackBarKdo->Position()));
+    EXPECT_DOUBLE_EQ(Form->Scene().Latitude(), Radians(Form->TrackBarIdo->Position()));
+    EXPECT_DOUBLE_EQ(Form->Scene().Longitude(), Radians(Form->TrackBarKdo->Position()));
   }
 }
 
@@ -429,8 +432,8 @@ TEST_F(WindowTest, LongitudeAtZeroLeavesTheLatitudeWithItsBar) {
   Form->TrackBarKdo->setFocus();
   for (int step = 0; step < 25; ++step) QTest::keyClick(Form->TrackBarKdo, Qt::Key_PageUp);
   EXPECT_EQ(Form->TrackBarKdo->Position(), 0);
-  EXPECT_EQ(Form->Longitude(), 0.0);
-  EXPECT_DOUBLE_EQ(Form->Latitude(), -std::numbers::pi / 2);
+  EXPECT_EQ(Form->Scene().Longitude(), 0.0);
+  EXPECT_DOUBLE_EQ(Form->Scene().Latitude(), -std::numbers::pi / 2);
 }
 
 // A click on the groove pages toward it: above the thumb of the latitude bar
@@ -462,7 +465,7 @@ TEST_F(WindowTest, DraggingTheThumbUpdatesTheAngleOnTheWay) {
   EXPECT_TRUE(bar->isSliderDown());
   EXPECT_LT(bar->Position(), 75);
   EXPECT_GE(changes.size(), 1);
-  EXPECT_DOUBLE_EQ(Form->Longitude(), Radians(bar->Position()));
+  EXPECT_DOUBLE_EQ(Form->Scene().Longitude(), Radians(bar->Position()));
   QTest::mouseRelease(bar, Qt::LeftButton, {}, start - QPoint(200, 0));
 }
 

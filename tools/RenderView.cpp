@@ -1,15 +1,16 @@
 #include "tools/RenderView.h"
 
+#include <QSize>
+
+#include "app/ControlChoices.h"
+#include "app/Scene.h"
 #include "app/StoredSettings.h"
-#include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
-#include "harness/ViewChoice.h"
-#include "platform/Timer.h"
 
 namespace {
 
-harness::TViewChoice ChoiceOf(const TRenderOptions &options) {
-  harness::TViewChoice choice;
+TControlChoices ChoiceOf(const TRenderOptions &options) {
+  TControlChoices choice;
   choice.SolidItem = options.Solid - 1;
   choice.OptionItem = options.Option;
   choice.BodyEdges = options.BodyEdges;
@@ -25,34 +26,26 @@ QString SizeText(QSize size) {
 
 }  // namespace
 
-// Whatever the size, the controls around the surface keep theirs.
-QSize ClientSizeForSurface(QSize surface) {
-  return surface + (StoredClientSize - StoredSurfaceBounds.size());
-}
-
-std::optional<QString> RenderView(TFormMain &form, const TRenderOptions &options) {
+std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options) {
+  if (scene.Image()) return QStringLiteral("the scene had a drawing surface already");
   const QSize surface = options.SizeGiven ? options.Size : StoredSurfaceBounds.size();
-  const QSize client = ClientSizeForSurface(surface);
-  form.SetClientSize(client.width(), client.height());
-  form.show();
-  // The first tick of the creation timer, taken now rather than waiting for
-  // it: the window is showing, so the surface takes the laid-out size.
-  form.TimerCreateTimer(form.TimerCreate);
-  if (!form.Image()) return QStringLiteral("the window created no drawing surface");
-  // Whatever the screen's own ratio: the stored surface as on a screen of
-  // ratio Zoom, or the given size at one bitmap pixel to a pixel, centred.
+  scene.ComputeRadii();
+  // As the window makes it on its first tick, then at the picture's own
+  // pixel ratio whatever the screen's.
+  TMyImage &image = scene.MakeSurface({surface.width(), surface.height(), 1});
+  image.Clear();
   if (options.SizeGiven) {
-    form.Image()->SetResolution(1);
-    form.Image()->SetZoom(options.Zoom);
+    image.SetResolution(1);
+    image.SetZoom(options.Zoom);
   } else {
-    form.Image()->SetResolution(options.Zoom);
+    image.SetResolution(options.Zoom);
   }
+  scene.ChooseView(ChoiceOf(options));
+  scene.DrawScene();
 
-  harness::ChooseView(form, ChoiceOf(options));
-
-  const QImage &bitmap = form.Image()->Bitmap();
-  if (bitmap.size() != options.Size)
+  const QSize bitmap(image.Bitmap().Width(), image.Bitmap().Height());
+  if (bitmap != options.Size)
     return QStringLiteral("the drawing surface came out %1 instead of %2")
-        .arg(SizeText(bitmap.size()), SizeText(options.Size));
+        .arg(SizeText(bitmap), SizeText(options.Size));
   return std::nullopt;
 }

@@ -1,16 +1,16 @@
 // vorlane-render: writes the picture that the viewer's window shows for one
-// view state to a file, without a display.
+// view state to a file. It draws with the window's scene alone: no window is
+// made, and no display is needed.
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "app/PictureExport.h"
-#include "app/VorlaneU.h"
-#include "platform/Application.h"
-#include "platform/DisplayCheck.h"
+#include "app/Scene.h"
 #include "platform/RuntimeFolderNotice.h"
 #include "platform/SafeFile.h"
 #include "tools/RenderOptions.h"
@@ -27,13 +27,6 @@ const char ProgramName[] = "vorlane-render";
 int Report(int status, const QString &message) {
   QTextStream(stderr) << ProgramName << ": " << message << Qt::endl;
   return status;
-}
-
-// The window is built offscreen when no display can be reached, whether none
-// is set or the one set does not answer: the picture needs none.
-void ChooseReachablePlatform() {
-  if (!CheckDisplay({QString::fromLatin1(ProgramName)}).Reachable)
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
 
 QList<QByteArray> ArgumentBytes(int argc, char **argv) {
@@ -70,13 +63,13 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
-int Render(TApplication &application, const TRenderOptions &options, TSafeFile &file) {
-  application.CreateForm(FormMain);
+int Render(const TRenderOptions &options, TSafeFile &file) {
+  TScene scene;
   TPictureSaveResult saved;
   try {
-    if (const std::optional<QString> problem = RenderView(*FormMain, options))
+    if (const std::optional<QString> problem = RenderView(scene, options))
       return Report(ExitNotDrawn, *problem);
-    saved = SavePicture(*FormMain, {options.Format, options.Background}, file);
+    saved = SavePicture(scene, {options.Format, options.Background}, file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
@@ -109,16 +102,16 @@ int main(int argc, char **argv) {
       break;
   }
 
-  // The file is checked before the window exists, so that a wrong name costs
+  // The file is checked before anything is drawn, so that a wrong name costs
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
 
-  ChooseReachablePlatform();
+  // The painters of the vector formats need the application's fonts and
+  // colours; the platform without a screen gives them, whatever display is
+  // set, since nothing is shown.
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   HideRuntimeFolderNotice();
-  TApplication application(argc, argv);
-  application.OnException = [](const QString &message) {
-    Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(message));
-  };
-  return Render(application, parsed.Options, file);
+  QGuiApplication application(argc, argv);
+  return Render(parsed.Options, file);
 }

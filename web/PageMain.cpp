@@ -1,16 +1,8 @@
 #include "web/PageMain.h"
 
-#include <algorithm>
-
 #include "drawing/MyImage.h"
 
 namespace {
-
-// The bitmap's 0xFFRRGGBB as the bytes red, green, blue, alpha of a
-// little-endian word: red and blue change places.
-constexpr std::uint32_t CanvasPixel(std::uint32_t pixel) {
-  return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-}
 
 // Where a key moves a bar's thumb from position, or nothing for a key that a
 // bar does not take.
@@ -27,29 +19,23 @@ std::optional<int> BarPositionForKey(std::string_view key, int position, int min
 }  // namespace
 
 TPageMain::TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRatio,
-                     const TControlChoices &choices)
-    : PanelImage(surfaceWidth, surfaceHeight, devicePixelRatio) {
-  ComputeRadii();
-  FImage = new TMyImage(&PanelImage);  // the panel owns it
-  FImage->Clear();
+                     const TControlChoices &choices) {
+  FScene.ComputeRadii();
+  TMyImage &surface = FScene.MakeSurface({surfaceWidth, surfaceHeight, devicePixelRatio});
+  FView.Show(surface);
+  surface.Clear();
   ChooseView(choices);
 }
 
 void TPageMain::ChooseView(const TControlChoices &choices) {
-  FControls = choices;
-  FControls.Latitude = LatitudeOnBar(choices.Latitude);
-  FControls.Longitude = LongitudeOnBar(choices.Longitude);
-  ChooseSolid(FControls.SolidItem);
-  ChooseAngles(FControls.Latitude, FControls.Longitude);
-  FControls.BodyEdges =
-      ChooseFigure(FControls.OptionItem, FControls.BodyEdges, FControls.PaintCommon);
-  DrawScene();
+  FControls = FScene.ChooseView(choices);
+  FScene.DrawScene();
 }
 
 void TPageMain::RadioGroupNClick(int item) {
   FControls.SolidItem = item;
-  ChooseSolid(item);
-  DrawScene();
+  FScene.ChooseSolid(item);
+  FScene.DrawScene();
 }
 
 void TPageMain::RadioGroupOptionClick(int item) {
@@ -64,8 +50,8 @@ void TPageMain::CheckListBoxDrawClick(int item, bool checked) {
 
 void TPageMain::FigureChanged() {
   FControls.BodyEdges =
-      ChooseFigure(FControls.OptionItem, FControls.BodyEdges, FControls.PaintCommon);
-  DrawScene();
+      FScene.ChooseFigure(FControls.OptionItem, FControls.BodyEdges, FControls.PaintCommon);
+  FScene.DrawScene();
 }
 
 void TPageMain::TrackBarIdoChange(int position) {
@@ -93,8 +79,8 @@ bool TPageMain::TrackBarKdoKeyDown(std::string_view key) {
 }
 
 void TPageMain::BarsChanged() {
-  ChooseAngles(FControls.Latitude, FControls.Longitude);
-  DrawScene();
+  FScene.ChooseAngles(FControls.Latitude, FControls.Longitude);
+  FScene.DrawScene();
 }
 
 void TPageMain::ButtonCloseClick() {
@@ -119,21 +105,4 @@ void TPageMain::ImageMouseMove(int x, int y) {
 void TPageMain::ImageMouseUp(int x, int y) {
   ImageMouseMove(x, y);
   FDragTurn.Finish();
-}
-
-const std::uint8_t *TPageMain::Pixels() {
-  const TBitmap &bitmap = FImage->Bitmap();
-  FPixels.resize(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-  auto out = FPixels.begin();
-  for (int y = 0; y < bitmap.Height(); ++y)
-    out = std::transform(bitmap.Row(y), bitmap.Row(y) + bitmap.Width(), out, CanvasPixel);
-  return reinterpret_cast<const std::uint8_t *>(FPixels.data());
-}
-
-int TPageMain::PictureWidth() const {
-  return FImage->Bitmap().Width();
-}
-
-int TPageMain::PictureHeight() const {
-  return FImage->Bitmap().Height();
 }

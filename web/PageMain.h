@@ -3,19 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "app/ControlChoices.h"
 #include "app/DragTurn.h"
 #include "app/Scene.h"
-#include "platform/WinControl.h"
+#include "web/CanvasView.h"
 
 // The page's main window: the scene with the drawing surface in an image
-// panel of the page's size, the controls' values as the page's elements show
-// them, and the handlers, named as the desktop's, that the page's script
-// calls for its elements' events. Every rule is the scene's; the page only
-// forwards events and shows the picture.
-class TPageMain : public TScene {
+// panel of the page's size, shown by the canvas's view, the controls' values
+// as the page's elements show them, and the handlers, named as the
+// desktop's, that the page's script calls for its elements' events. Every
+// rule is the scene's; the page only forwards events and shows the picture.
+class TPageMain {
  public:
   // Makes the surface at once (the page has laid out its canvas) and draws
   // the view of choices.
@@ -25,6 +24,7 @@ class TPageMain : public TScene {
             const TControlChoices &choices);
 
   const TControlChoices &Controls() const { return FControls; }
+  const TScene &Scene() const { return FScene; }
 
   // The user's actions, as the desktop's handlers take them; each redraws.
   void RadioGroupNClick(int item);
@@ -52,16 +52,16 @@ class TPageMain : public TScene {
 
   // The picture as the page's canvas takes it: the bitmap's own colours,
   // each pixel's bytes in the order red, green, blue, alpha.
-  const std::uint8_t *Pixels();
-  int PictureWidth() const;
-  int PictureHeight() const;
+  const std::uint8_t *Pixels() { return FView.Pixels(); }
+  int PictureWidth() const { return FView.PictureWidth(); }
+  int PictureHeight() const { return FView.PictureHeight(); }
 
  private:
   void FigureChanged();
   void BarsChanged();
 
-  TWinControl PanelImage;
+  TScene FScene;
+  TCanvasView FView;
   TControlChoices FControls;
   TDragTurn FDragTurn;
-  std::vector<std::uint32_t> FPixels;
 };

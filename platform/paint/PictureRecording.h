@@ -1,45 +1,48 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "platform/paint/Canvas.h"
-#include "platform/paint/CanvasRecorder.h"
+#include "platform/paint/CanvasEnums.h"
+#include "platform/paint/Colors.h"
+#include "platform/paint/Point.h"
+#include "platform/paint/ZoomRule.h"
 
-// A picture as a canvas drew it, step by step, for drawing it again with
-// vector lines. A hatch keeps the closed outline that bounds it: the strokes
-// drawn with one pen since the pen last moved, when they close on their start
-// and have the fill's border colour (a polygon is drawn, then filled from a
-// point inside it).
-struct TRecordedRect {
-  TRect Rect;
-  TColor Color = clBlack;
-  TBrushStyle Style = bsSolid;
-  THatchScale HatchScale = StoredHatchScale;
+// A picture as its drawer states it while it draws the bitmap, for drawing it
+// again with vector lines: the colour that fills the whole picture first,
+// then polygons, each an outline drawn with one pen and, when the drawer
+// says so, hatched inside with a brush. Nothing is inferred from the pixels
+// or the strokes: what the drawer says is what the vector picture shows.
+struct TRecordedBackground {
+  TColor Color = clWhite;
 };
 
-struct TRecordedLine {
-  TPoint From;
-  TPoint To;
+struct TRecordedPen {
   TColor Color = clBlack;
-  int Width = 1;
-  TPenMode Mode = pmCopy;
+  int Width = 1;  // in the bitmap's pixels, as the canvas drew it
 };
 
 struct TRecordedHatch {
-  // The outline's corners in drawing order, the first repeated at the end;
-  // empty when no closed outline of the border colour was just drawn.
-  std::vector<TPoint> Outline;
-  int OutlineWidth = 1;
-  TPoint Seed;
   TColor Color = clBlack;
   TBrushStyle Style = bsSolid;
   THatchScale HatchScale = StoredHatchScale;
 };
 
-using TRecordedStep = std::variant<TRecordedRect, TRecordedLine, TRecordedHatch>;
+struct TRecordedPolygon {
+  // The corners in drawing order, in the bitmap's pixels; the last one is
+  // the first again when the outline closes.
+  std::vector<TPoint> Outline;
+  TRecordedPen Pen;
+  // The brush that fills the inside of the outline's stroke; none for a
+  // polygon left unfilled.
+  std::optional<TRecordedHatch> Hatch;
+};
 
-class TPictureRecording : public TCanvasRecorder {
+using TRecordedStep = std::variant<TRecordedBackground, TRecordedPolygon>;
+
+class TPictureRecording {
  public:
   // The bitmap's size, which the picture keeps.
   TPictureRecording(int width, int height) : FWidth(width), FHeight(height) {}
@@ -48,37 +51,13 @@ class TPictureRecording : public TCanvasRecorder {
   int Height() const { return FHeight; }
   const std::vector<TRecordedStep> &Steps() const { return FSteps; }
 
-  void RectFilled(const TRect &rect, TColor brushColor, TBrushStyle brushStyle,
-                  THatchScale hatchScale) override;
-  void PenMoved(TPoint to) override;
-  void LineDrawn(TPoint from, TPoint to, TColor penColor, int penWidth, TPenMode penMode) override;
-  void FloodFilled(TPoint seed, TColor color, TFillStyle style, TColor brushColor,
-                   TBrushStyle brushStyle, THatchScale hatchScale) override;
+  void Background(TColor color) { FSteps.emplace_back(TRecordedBackground{color}); }
+  void Polygon(std::vector<TPoint> outline, TRecordedPen pen, std::optional<TRecordedHatch> hatch) {
+    FSteps.emplace_back(TRecordedPolygon{std::move(outline), pen, hatch});
+  }
 
  private:
   int FWidth;
   int FHeight;
   std::vector<TRecordedStep> FSteps;
-  // The corners of the strokes drawn one after another with one pen since
-  // the pen last moved, and that pen.
-  std::vector<TPoint> FChain;
-  TColor FChainColor = clBlack;
-  int FChainWidth = 1;
-};
-
-// Records what the canvas draws while the scope lasts; the canvas's former
-// recorder comes back at its end.
-class TRecordingScope {
- public:
-  TRecordingScope(TCanvas &canvas, TCanvasRecorder &recorder)
-      : FCanvas(canvas), FFormer(canvas.Recorder()) {
-    canvas.SetRecorder(&recorder);
-  }
-  ~TRecordingScope() { FCanvas.SetRecorder(FFormer); }
-  TRecordingScope(const TRecordingScope &) = delete;
-  TRecordingScope &operator=(const TRecordingScope &) = delete;
-
- private:
-  TCanvas &FCanvas;
-  TCanvasRecorder *FFormer;
 };

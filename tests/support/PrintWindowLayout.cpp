@@ -11,6 +11,7 @@
 
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
+#include "platform/ImageView.h"
 #include "harness/FirstPicture.h"
 #include "platform/Button.h"
 #include "platform/CheckListBox.h"
@@ -57,7 +58,7 @@ int main(int argc, char **argv) {
   layout["PanelIdo"] = Place(f, f.PanelIdo, f.PanelIdo->Caption());
   layout["LabelIdo"] = Place(f, f.LabelIdo, f.LabelIdo->Caption());
   layout["TrackBarIdo"] = Place(f, f.TrackBarIdo);
-  layout["Image"] = Place(f, f.Image());
+  layout["Image"] = Place(f, f.ImageView());
   layout["PanelKdo"] = Place(f, f.PanelKdo, f.PanelKdo->Caption());
   layout["LabelKdo"] = Place(f, f.LabelKdo, f.LabelKdo->Caption());
   layout["TrackBarKdo"] = Place(f, f.TrackBarKdo);

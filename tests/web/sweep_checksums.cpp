@@ -17,6 +17,7 @@
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "platform/TrackBar.h"
 #include "web/PictureChecksum.h"
 
@@ -45,7 +46,7 @@ void Sweep(TFormMain &form, int latitudeStep, int longitudeStep) {
           // unchanged position leaves the picture of the view it already is.
           form.TrackBarKdo->SetPosition(longitude);
           std::printf("%d %d %d %d %08x\n", solidItem + 1, optionItem, latitude, longitude,
-                      ChecksumOf(form.Image()->Bitmap()));
+                      ChecksumOf(SharedImage(*form.Image())));
         }
       }
     }

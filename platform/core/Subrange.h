@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 // A one-byte integer confined to Lo..Hi: every assignment is checked and a
 // value outside the range raises ERangeError.

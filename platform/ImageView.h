@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/core/Image.h"
+
+// The desktop's view of an image control: a widget that shows the control's
+// bitmap at its top-left corner, through a QImage that shares the bitmap's
+// pixels (no copy), and hands the control its own size and the mouse's
+// events. Made empty; Show gives it the control, which it does not own.
+// While the bitmap covers the whole widget the widget is opaque: nothing
+// beneath it is painted first.
+class TImageView : public QWidget, private TImageHost {
+  Q_OBJECT
+
+ public:
+  explicit TImageView(QWidget *parent);
+  ~TImageView() override;
+
+  // Shows image from now on, aligned in the parent as the image is aligned
+  // in its owner; image takes the view's size.
+  void Show(TImage &image);
+  TImage *Image() const { return FImage; }
+
+  // The bitmap as a QImage that shares its pixels: null until the canvas has
+  // been used. A copy that is to outlive the image, or to keep the picture
+  // while the canvas draws on, must be a deep one (copy()).
+  const QImage &Bitmap() const { return FBitmapImage; }
+
+  // The client area this view gives an image aligned in it.
+  TWinControl ClientArea() const;
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+ private:
+  TColor SystemColor(TColor color) const override;
+  void BitmapReplaced() override;
+  // Asks for one repaint however many drawing operations come before it.
+  void BitmapChanged() override;
+  void ImageGone() override;
+  void UpdateOpaqueness();
+
+  TImage *FImage = nullptr;
+  QImage FBitmapImage;  // FImage's pixels, shared
+  bool FRepaintRequested = false;
+};
+
+// A QImage that shares the bitmap's pixels (no copy), at the pixel ratio;
+// null for an empty bitmap. It is valid while the bitmap keeps its pixels.
+QImage SharedImage(const TBitmap &bitmap, double pixelRatio);
+// The image control's bitmap, shared likewise.
+QImage SharedImage(const TImage &image);

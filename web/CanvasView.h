@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Image.h"
+
+// The page's view of an image control: the canvas element, which the page's
+// script fills from Pixels after each event, as the desktop's view paints
+// the bitmap. The script hands mouse and touch events to the page's
+// handlers, which keep no state of their own; the bitmap is shown whole
+// after each event, so a change asks for nothing.
+class TCanvasView : private TImageHost {
+ public:
+  TCanvasView() = default;
+  ~TCanvasView();
+  TCanvasView(const TCanvasView &) = delete;
+  TCanvasView &operator=(const TCanvasView &) = delete;
+
+  // Shows image from now on; the view does not own it.
+  void Show(TImage &image);
+
+  // The bitmap as the canvas takes it: the bitmap's own colours, each
+  // pixel's bytes in the order red, green, blue, alpha; valid until the next
+  // call.
+  const std::uint8_t *Pixels();
+  int PictureWidth() const;
+  int PictureHeight() const;
+
+ private:
+  TColor SystemColor(TColor color) const override;
+  void BitmapReplaced() override {}
+  void BitmapChanged() override {}
+  void ImageGone() override { FImage = nullptr; }
+
+  TImage *FImage = nullptr;
+  std::vector<std::uint32_t> FPixels;
+};
