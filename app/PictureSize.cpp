@@ -64,9 +64,10 @@ QAction *TPictureSize::AddAction(const QString &text, const QList<QKeySequence> 
 
 void TPictureSize::SurfaceMade() {
   FForm.ImageView()->installEventFilter(this);
-  const QSettings settings = ProgramSettings();
-  const double zoom = StepOrUnit(settings.value(ZoomKey, UnitZoom).toDouble());
-  const bool fit = settings.value(FitKey, false).toBool();
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  if (!settings) return;
+  const double zoom = StepOrUnit(settings->value(ZoomKey, UnitZoom).toDouble());
+  const bool fit = settings->value(FitKey, false).toBool();
   if (fit)
     FitAction->setChecked(true);  // fits, through SetFit
   else if (zoom != UnitZoom)
@@ -147,9 +148,10 @@ void TPictureSize::Redraw() {
 }
 
 void TPictureSize::Remember() const {
-  QSettings settings = ProgramSettings();
-  settings.setValue(ZoomKey, FZoom);
-  settings.setValue(FitKey, FFit);
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  if (!settings) return;
+  settings->setValue(ZoomKey, FZoom);
+  settings->setValue(FitKey, FFit);
 }
 
 bool TPictureSize::eventFilter(QObject *, QEvent *event) {

@@ -14,6 +14,8 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FigureFacts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FigureFacts.h
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.h
+    ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.h
     ${CMAKE_CURRENT_LIST_DIR}/ModeByte.h
     ${CMAKE_CURRENT_LIST_DIR}/PictureZoom.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PictureZoom.h

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Fonts.h"
+#include "platform/RuntimeFolderNotice.h"
 #include "platform/ToolkitTranslation.h"
 
 namespace {
@@ -65,6 +66,10 @@ int main(int argc, char **argv) {
   }
 
   const TDisplayCheck display = CheckDisplay(arguments);
+  if (!display.PlatformKnown) {
+    SayOnStderr(QStringLiteral("cannot open the window: %1").arg(display.Problem));
+    return ExitNoDisplay;
+  }
   if (!display.Reachable) {
     SayOnStderr(QStringLiteral("no display to open the window on (%1); run it under a virtual "
                                "one: xvfb-run -a %2")
@@ -72,6 +77,7 @@ int main(int argc, char **argv) {
     return ExitNoDisplay;
   }
 
+  HideRuntimeFolderNotice();
   TApplication Application(argc, argv);
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());
