@@ -20,6 +20,9 @@ constexpr double TabHeights[] = {1.0 / 4, 1.0 / 6, 1.0 / 8, 1.0 / 12};
 constexpr double EndAngles[] = {45 * Degree, 30 * Degree, 15 * Degree, 8 * Degree, 4 * Degree};
 // The shortest free edge a tab keeps, so that it stays a tab to hold.
 constexpr double ShortestFreeEdge = 0.1;
+// How far past upright (as a cosine) a number's baseline may run leftward
+// before it is turned to read the other way.
+constexpr double LeftwardMargin = 1e-9;
 // How far inside the face a number's centre stands from its side.
 constexpr double LabelInset = 0.05 + LabelHeight / 2;
 
@@ -88,7 +91,10 @@ TSideLabel LabelOf(const TNet &net, TFaceSide side, int number) {
   const TPlanePoint inward = (-1 / Length(along)) * RightOf(along);
   double angle = std::atan2(along.Y, along.X);
   // Never upside down: a baseline running leftward is turned half a turn.
-  if (std::cos(angle) < -std::sin(Degree)) angle += Pi;
+  // An upright side's rounding is far below the margin, and no side of a
+  // net turned by whole degrees lies on it, so every build turns the same
+  // numbers (a margin of a degree put the sides at 91 degrees on its edge).
+  if (std::cos(angle) < -LeftwardMargin) angle += Pi;
   return {number, 0.5 * (start + end) + LabelInset * inward, angle};
 }
 

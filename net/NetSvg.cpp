@@ -1,7 +1,9 @@
 #include "net/NetSvg.h"
 
-#include <charconv>
+#include <array>
 #include <span>
+
+#include "net/Thousandths.h"
 
 namespace {
 
@@ -20,10 +22,8 @@ class TSvgWriter {
     return *this;
   }
   TSvgWriter &operator<<(double value) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const std::string written = Thousandths(value);
+    std::string_view digits = written;
     // 12.500 as 12.5, 3.000 as 3, -0.000 as 0
     while (digits.ends_with('0')) digits.remove_suffix(1);
     if (digits.ends_with('.')) digits.remove_suffix(1);

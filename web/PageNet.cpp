@@ -54,8 +54,8 @@ void TPageNet::ChooseEdge(int millimetres) {
 void TPageNet::ResetEdge() {
   if (!FNet) return;
   FOptions.Edge = 0;
-  FOptions.Edge = std::clamp(static_cast<int>(DefaultEdge(*FNet, FOptions)), SmallestNetEdge,
-                             LargestNetEdge);
+  FOptions.Edge =
+      std::clamp(static_cast<int>(DefaultEdge(*FNet, FOptions)), SmallestNetEdge, LargestNetEdge);
   LayAgain();
 }
 

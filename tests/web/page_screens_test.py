@@ -247,7 +247,7 @@ class ToolbarAndMenuTest(ScreenCase):
         self.open()
         self.assertEqual(self.browser.evaluate(
             "[...document.querySelectorAll('#Toolbar button')].map((b) => b.textContent)"),
-            ["元に戻す", "コピー", "画像を保存…", "印刷…", "全画面"])
+            ["元に戻す", "コピー", "画像を保存…", "印刷…", "全画面", "展開図…"])
 
     def test_full_screen_shows_the_picture_and_bars_alone(self):
         self.on_screen("laptop")
@@ -269,7 +269,8 @@ class ToolbarAndMenuTest(ScreenCase):
         self.assertFalse(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
         self.assertEqual(self.browser.evaluate(focused), "ImageMenuCopy")
         for key, item in (("ArrowDown", "ImageMenuSave"), ("ArrowDown", "ImageMenuPrint"),
-                          ("ArrowDown", "ImageMenuCopy"), ("ArrowUp", "ImageMenuPrint")):
+                          ("ArrowDown", "ImageMenuNet"), ("ArrowDown", "ImageMenuCopy"),
+                          ("ArrowUp", "ImageMenuNet")):
             self.press(key)
             self.assertEqual(self.browser.evaluate(focused), item)
         self.press("Escape")

@@ -192,10 +192,18 @@ function openPage(module) {
     describe();
   }
 
-  // After every event: the picture and the controls follow the view.
+  // The net view (net-view.js) of the figure shown.
+  const netView = createNetView(module, () => ({
+    solid: module._ShownSolidItem(),
+    option: module._ShownOptionItem(),
+    paintCommon: module._ShownPaintCommon() !== 0,
+  }), download);
+
+  // After every event: the picture, the controls and the net follow the view.
   function show() {
     showPicture();
     showControls();
+    netView.follow();
   }
 
   function forward(call, then = settle) {
@@ -417,13 +425,7 @@ function openPage(module) {
     await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
   }
   async function savePicture() {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(await pictureBlob());
-    link.download = SavedPictureName;
-    link.click();
-    // The browser reads the picture after the click returns, in its own
-    // time: a link revoked at once can leave the download empty.
-    setTimeout(() => URL.revokeObjectURL(link.href), DownloadLinkLifetime);
+    download(await pictureBlob(), SavedPictureName);
   }
   function printPicture() {
     describe();
@@ -442,6 +444,8 @@ function openPage(module) {
     ['ImageMenuCopy', copyPicture],
     ['ImageMenuSave', savePicture],
     ['ImageMenuPrint', printPicture],
+    ['ToolNet', netView.open],
+    ['ImageMenuNet', netView.open],
   ];
   for (const [id, run] of commands) {
     document.getElementById(id).addEventListener('click', () => {
@@ -520,6 +524,17 @@ function openPage(module) {
 
   registerOfflineCopy();
   return pageReady;
+}
+
+// A file the page made, downloaded under the name.
+function download(blob, fileName) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = fileName;
+  link.click();
+  // The browser reads the file after the click returns, in its own time: a
+  // link revoked at once can leave the download empty.
+  setTimeout(() => URL.revokeObjectURL(link.href), DownloadLinkLifetime);
 }
 
 // The page opens offline once it has been opened: a service worker keeps

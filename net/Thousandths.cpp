@@ -1,0 +1,21 @@
+#include "net/Thousandths.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double Scale = 1000;
+constexpr long long Decimals = 1000;
+
+}  // namespace
+
+std::string Thousandths(double value) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  // The default rounding mode rounds halves to even.
+  const long double rounded = std::nearbyint(static_cast<long double>(value) * Scale);
+  const long long whole = static_cast<long long>(std::fabs(rounded));
+  std::string fraction = std::to_string(whole % Decimals);
+  fraction.insert(0, 3 - fraction.size(), '0');
+  return (std::signbit(rounded) ? "-" : "") + std::to_string(whole / Decimals) + "." + fraction;
+}

@@ -1,0 +1,167 @@
+// The net view (展開図): the net of the figure that the page shows, laid on a
+// sheet of paper by the module from the desktop's own net library, as the
+// desktop's net window lays it. The view shows the sheet fitted to its
+// place and follows the figure while open; 画像を保存… downloads the sheet's
+// SVG, the very file vorlane-render --net writes, at true scale; 印刷… and
+// the browser's own print put the sheet alone on a page of the chosen paper
+// without margins, its SVG as many CSS millimetres wide and high as the
+// paper, so that it prints at true scale.
+'use strict';
+
+const SvgNamespace = 'http://www.w3.org/2000/svg';
+// The downloaded sheet's name: "展開図-" and the figure's name.
+const NetFilePrefix = '展開図-';
+// The sheet in its place on the screen: the whole paper, fitted and centred.
+const NetSheetStyle = ':host { display: block; }\n' +
+                      'svg { display: block; width: 100%; height: 100%; }';
+
+// An edge in millimetres as the desktop's window writes it: cut (never
+// rounded up) to hundredths, without trailing zeros.
+function netMillimetres(edge) {
+  return (Math.floor(edge * 100) / 100).toFixed(2).replace(/\.?0+$/, '');
+}
+
+// The sheet's SVG as a document of its own, never as HTML: parsed as XML
+// and, when it is one whole SVG element, brought into the page.
+function importSvg(text) {
+  const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
+  const root = parsed.documentElement;
+  if (root.namespaceURI !== SvgNamespace || root.localName !== 'svg' ||
+      parsed.getElementsByTagNameNS('*', 'parsererror').length > 0)
+    return null;
+  return document.importNode(root, true);
+}
+
+// The view's elements and their handlers; the module holds the net, the
+// paper and the edge. figureOf() gives the page's figure: its solid and
+// option items and whether its common faces are hatched.
+function createNetView(module, figureOf, download) {
+  const view = document.getElementById('NetView');
+  const title = document.getElementById('NetTitle');
+  const edgeBox = document.getElementById('NetEdge');
+  const paperBox = document.getElementById('NetPaper');
+  const orientationBox = document.getElementById('NetOrientation');
+  const tabsBox = document.getElementById('NetTabs');
+  const fitLine = document.getElementById('NetFit');
+  const sheetPlace = document.getElementById('NetSheet');
+  // The sheet lives in its own tree, so that neither the page's style nor
+  // its element names reach into it, nor the sheet's into the page.
+  const sheetRoot = sheetPlace.attachShadow({ mode: 'open' });
+  const sheetStyle = document.createElement('style');
+  sheetStyle.textContent = NetSheetStyle;
+  // The print's page: the chosen paper, laid the chosen way, no margins.
+  const pageSize = document.createElement('style');
+  document.head.append(pageSize);
+  let focusBeforeView = null;
+  let shownFigure = '';
+
+  const text = (pointer) => module.UTF8ToString(pointer);
+  for (let paper = 0; paper < module._NetPaperCount(); ++paper)
+    paperBox.add(new Option(text(module._NetPaperName(paper)), String(paper)));
+  edgeBox.min = String(module._NetSmallestEdge());
+  edgeBox.max = String(module._NetLargestEdgeBox());
+
+  const isOpen = () => !view.hidden;
+
+  function showFit() {
+    fitLine.hidden = module._NetFits() !== 0;
+    if (fitLine.hidden) return;
+    const paper = `${paperBox.selectedOptions[0].text}・${orientationBox.selectedOptions[0].text}`;
+    fitLine.textContent = `辺の長さ ${module._NetEdge()} mm では展開図が用紙（${paper}）に` +
+                          `収まりません。収まる最大の辺の長さは ` +
+                          `${netMillimetres(module._NetLargestEdge())} mm です。`;
+  }
+
+  function showSheet() {
+    const name = text(module._NetTitle());
+    title.textContent = name;
+    sheetPlace.setAttribute('aria-label', name);
+    edgeBox.value = String(module._NetEdge());
+    showFit();
+    const svg = importSvg(text(module._NetSvgDocument()));
+    sheetRoot.replaceChildren(sheetStyle, ...(svg ? [svg] : []));
+    const width = module._NetSheetWidth();
+    const height = module._NetSheetHeight();
+    view.style.setProperty('--net-sheet-width', `${width}mm`);
+    view.style.setProperty('--net-sheet-height', `${height}mm`);
+    pageSize.textContent = `@media print { @page { size: ${width}mm ${height}mm; margin: 0; } }`;
+  }
+
+  // The page's figure, again: a new figure starts at its default edge.
+  function follow() {
+    if (!isOpen()) return;
+    const figure = figureOf();
+    const key = JSON.stringify(figure);
+    if (key === shownFigure) return;
+    shownFigure = key;
+    module._NetFollow(figure.solid, figure.option, figure.paintCommon ? 1 : 0);
+    showSheet();
+  }
+
+  function choosePaper() {
+    module._NetChoosePaper(Number(paperBox.value), Number(orientationBox.value),
+                           tabsBox.checked ? 1 : 0);
+    showSheet();
+  }
+  function chooseEdge() {
+    const edge = Math.round(Number(edgeBox.value));
+    if (Number.isFinite(edge)) module._NetChooseEdge(edge);
+    showSheet();
+  }
+
+  function open() {
+    if (isOpen()) return;
+    focusBeforeView = document.activeElement;
+    view.hidden = false;
+    document.body.classList.add('netopen');
+    // The first time, the boxes as the browser may have kept them.
+    if (!module._NetShown()) module._NetChoosePaper(Number(paperBox.value),
+                                                    Number(orientationBox.value),
+                                                    tabsBox.checked ? 1 : 0);
+    follow();
+    edgeBox.focus();
+  }
+  function close() {
+    if (!isOpen()) return;
+    view.hidden = true;
+    document.body.classList.remove('netopen');
+    pageSize.textContent = '';
+    shownFigure = '';
+    if (focusBeforeView && focusBeforeView.isConnected) focusBeforeView.focus();
+    focusBeforeView = null;
+  }
+
+  function save() {
+    const svg = text(module._NetSvgDocument());
+    const fileName = `${NetFilePrefix}${text(module._NetFigureName())}.svg`;
+    download(new Blob([svg], { type: 'image/svg+xml' }), fileName);
+  }
+
+  for (const box of [paperBox, orientationBox, tabsBox]) box.addEventListener('change', choosePaper);
+  edgeBox.addEventListener('change', chooseEdge);
+  // Enter in the edge box takes the edge; the view's form is never sent.
+  view.addEventListener('submit', (event) => {
+    event.preventDefault();
+    chooseEdge();
+  });
+  document.getElementById('NetSave').addEventListener('click', save);
+  document.getElementById('NetPrint').addEventListener('click', () => window.print());
+  document.getElementById('NetClose').addEventListener('click', close);
+  // Esc closes the view, Ctrl+S saves its sheet rather than the picture,
+  // and Ctrl+E opens it, as the desktop's keys do; before the page's own
+  // keys see them.
+  window.addEventListener('keydown', (event) => {
+    const plainCtrl = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
+    const key = event.key.toLowerCase();
+    let command = null;
+    if (event.key === 'Escape' && isOpen()) command = close;
+    else if (plainCtrl && key === 's' && isOpen()) command = save;
+    else if (plainCtrl && key === 'e') command = open;
+    if (!command) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    command();
+  }, true);
+
+  return { open, close, follow, isOpen };
+}
