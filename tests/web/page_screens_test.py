@@ -192,7 +192,7 @@ class FingerTest(ScreenCase):
                 boxes = self.browser.evaluate(f"""[...document.querySelectorAll(
                     {self.TARGETS!r})].map((e) => {{ const r = e.getBoundingClientRect();
                     return [e.id || e.textContent, r.width, r.height]; }})""")
-                self.assertEqual(len(boxes), 5 + 4 + 2 + 6 + 2)
+                self.assertEqual(len(boxes), 5 + 4 + 2 + 7 + 2)
                 small = [b for b in boxes if b[1] < MIN_TARGET_PX or b[2] < MIN_TARGET_PX]
                 self.assertEqual(small, [])
 
@@ -269,8 +269,8 @@ class ToolbarAndMenuTest(ScreenCase):
         self.assertFalse(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
         self.assertEqual(self.browser.evaluate(focused), "ImageMenuCopy")
         for key, item in (("ArrowDown", "ImageMenuSave"), ("ArrowDown", "ImageMenuPrint"),
-                          ("ArrowDown", "ImageMenuNet"), ("ArrowDown", "ImageMenuCopy"),
-                          ("ArrowUp", "ImageMenuNet")):
+                          ("ArrowDown", "ImageMenuNet"), ("ArrowDown", "ImageMenuAutoRotate"),
+                          ("ArrowDown", "ImageMenuCopy"), ("ArrowUp", "ImageMenuAutoRotate")):
             self.press(key)
             self.assertEqual(self.browser.evaluate(focused), item)
         self.press("Escape")
