@@ -33,9 +33,9 @@ POINTS_PER_MM = 72 / 25.4
 # round one the other way.
 COORDINATE_TOLERANCE_MM = 0.0015
 # The printed net's box against the SVG's, on a page rasterised at this
-# resolution.
+# resolution (a pixel is 0.17 mm; the sides came within 0.17 mm).
 PRINT_DPI = 150
-PRINT_TOLERANCE_MM = 1
+PRINT_TOLERANCE_MM = 0.5
 # The cut line's width in the SVG, half of it outside the outline.
 CUT_WIDTH_MM = 0.35
 WAIT_S = 10
