@@ -1,11 +1,14 @@
 #include "net/Thousandths.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr long double Scale = 1000;
 constexpr long long Decimals = 1000;
+// A double times 1000 in 53 + 7 bits, exactly.
+static_assert(std::numeric_limits<long double>::digits >= 60);
 
 }  // namespace
 

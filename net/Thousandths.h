@@ -11,5 +11,5 @@
 // build (a double's 53 bits times 1000's odd part, 125, take at most 60
 // bits: x86's extended format holds 64, WebAssembly's quadruple 113), so
 // that rounding it to a whole number rounds the exact value, and every
-// build writes the same digits.
+// build writes the same digits. For lengths on a sheet (below 9e15).
 std::string Thousandths(double value);
