@@ -28,6 +28,11 @@ EMSCRIPTEN_KEEPALIVE void NetChooseEdge(int millimetres) {
   Net.ChooseEdge(millimetres);
 }
 
+// 1 when the figure's net is made, and following it is quick.
+EMSCRIPTEN_KEEPALIVE int NetMade(int solidItem, int optionItem) {
+  return Net.Made(solidItem, optionItem) ? 1 : 0;
+}
+
 // The papers, in the order of the desktop's paper box.
 EMSCRIPTEN_KEEPALIVE int NetPaperCount() {
   return static_cast<int>(Papers.size());

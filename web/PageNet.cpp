@@ -34,6 +34,10 @@ void TPageNet::Follow(int solidItem, int optionItem, bool paintCommon) {
   ResetEdge();
 }
 
+bool TPageNet::Made(int solidItem, int optionItem) const {
+  return FNets.contains({solidItem + 1, optionItem});
+}
+
 std::string_view TPageNet::Name() const {
   return FigureName(FFigure.first, static_cast<TFigure>(FFigure.second));
 }

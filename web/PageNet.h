@@ -24,6 +24,8 @@ class TPageNet {
   // The edge in whole millimetres, kept within the edge box's range.
   void ChooseEdge(int millimetres);
 
+  // Whether the figure's net has been made (its search is over).
+  bool Made(int solidItem, int optionItem) const;
   bool Shown() const { return FNet != nullptr; }
   const TSheet &Sheet() const { return FSheet; }
   int Edge() const { return static_cast<int>(FOptions.Edge); }

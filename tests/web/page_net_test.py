@@ -158,7 +158,8 @@ class NetViewCase(unittest.TestCase):
 
     def open_view_by_keys(self):
         self.press("e", "KeyE", ctrl=True)
-        self.wait_for("!document.getElementById('NetView').hidden")
+        self.wait_for("!document.getElementById('NetView').hidden &&"
+                      " !document.getElementById('NetView').hasAttribute('aria-busy')")
 
     def choose(self, paper, landscape, tabs, edge):
         """The view's boxes set as a user sets them, each with its change."""

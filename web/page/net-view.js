@@ -11,6 +11,7 @@
 const SvgNamespace = 'http://www.w3.org/2000/svg';
 // The downloaded sheet's name: "展開図-" and the figure's name.
 const NetFilePrefix = '展開図-';
+const NetBusyText = '展開図を作っています…';
 // The sheet in its place on the screen: the whole paper, fitted and centred.
 const NetSheetStyle = ':host { display: block; }\n' +
                       'svg { display: block; width: 100%; height: 100%; }';
@@ -87,23 +88,41 @@ function createNetView(module, figureOf, download) {
     pageSize.textContent = `@media print { @page { size: ${width}mm ${height}mm; margin: 0; } }`;
   }
 
-  // The page's figure, again: a new figure starts at its default edge.
+  // The page's figure, again: a new figure starts at its default edge. A
+  // figure's first net takes its search a moment (about a second on a slow
+  // machine): the view says so, and the browser shows that, before the
+  // search starts; the boxes wait for it.
+  const isBusy = () => view.hasAttribute('aria-busy');
   function follow() {
     if (!isOpen()) return;
     const figure = figureOf();
     const key = JSON.stringify(figure);
     if (key === shownFigure) return;
     shownFigure = key;
-    module._NetFollow(figure.solid, figure.option, figure.paintCommon ? 1 : 0);
-    showSheet();
+    const lay = () => {
+      view.removeAttribute('aria-busy');
+      module._NetFollow(figure.solid, figure.option, figure.paintCommon ? 1 : 0);
+      showSheet();
+    };
+    if (module._NetMade(figure.solid, figure.option)) {
+      lay();
+      return;
+    }
+    view.setAttribute('aria-busy', 'true');
+    title.textContent = NetBusyText;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (isOpen() && shownFigure === key) lay();
+    }));
   }
 
   function choosePaper() {
+    if (isBusy()) return;
     module._NetChoosePaper(Number(paperBox.value), Number(orientationBox.value),
                            tabsBox.checked ? 1 : 0);
     showSheet();
   }
   function chooseEdge() {
+    if (isBusy()) return;
     const edge = Math.round(Number(edgeBox.value));
     if (Number.isFinite(edge)) module._NetChooseEdge(edge);
     showSheet();
@@ -124,6 +143,7 @@ function createNetView(module, figureOf, download) {
   function close() {
     if (!isOpen()) return;
     view.hidden = true;
+    view.removeAttribute('aria-busy');
     document.body.classList.remove('netopen');
     pageSize.textContent = '';
     shownFigure = '';
@@ -132,6 +152,7 @@ function createNetView(module, figureOf, download) {
   }
 
   function save() {
+    if (isBusy()) return;
     const svg = text(module._NetSvgDocument());
     const fileName = `${NetFilePrefix}${text(module._NetFigureName())}.svg`;
     download(new Blob([svg], { type: 'image/svg+xml' }), fileName);
