@@ -1,6 +1,7 @@
 #include "app/PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -57,13 +58,15 @@ bool WriteInFormat(TScene &scene, const TPictureFileChoice &choice, QIODevice &d
 
 }  // namespace
 
-const std::array<TPictureFileType, 3> &PictureFileTypes() {
-  static const std::array<TPictureFileType, 3> types = {{
-      {TPictureFormat::Png, QLatin1String("png"), QStringLiteral("PNG 画像 (*.png)")},
-      {TPictureFormat::Svg, QLatin1String("svg"), QStringLiteral("SVG 画像 (*.svg)")},
-      {TPictureFormat::Pdf, QLatin1String("pdf"), QStringLiteral("PDF 文書 (*.pdf)")},
+std::array<TPictureFileType, 3> PictureFileTypes() {
+  return {{
+      {TPictureFormat::Png, QLatin1String("png"),
+       QCoreApplication::translate("PictureExport", "PNG 画像 (*.png)")},
+      {TPictureFormat::Svg, QLatin1String("svg"),
+       QCoreApplication::translate("PictureExport", "SVG 画像 (*.svg)")},
+      {TPictureFormat::Pdf, QLatin1String("pdf"),
+       QCoreApplication::translate("PictureExport", "PDF 文書 (*.pdf)")},
   }};
-  return types;
 }
 
 std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {

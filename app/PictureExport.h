@@ -25,7 +25,7 @@ struct TPictureFileType {
 };
 
 // Every format, PNG first.
-const std::array<TPictureFileType, 3> &PictureFileTypes();
+std::array<TPictureFileType, 3> PictureFileTypes();
 
 // The format a file name asks for by its extension (".png", ".svg" or ".pdf",
 // in any case, after at least one character of name); none for any other.

@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include "app/FileExtension.h"
+#include "app/LanguageMenu.h"
 #include "app/NetWindow.h"
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
@@ -29,17 +30,7 @@
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("画像を保存");
-const QString PrintTitle = QStringLiteral("印刷");
-const QString VideoTitle = QStringLiteral("動画を保存");
 const QString LastFolderKey = QStringLiteral("save/lastFolder");
-
-const QString UnknownExtension =
-    QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
-
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
 
 // While the turn is drawn frame by frame on the window's own surface, the
 // screen keeps showing the picture and the bar as they were.
@@ -62,15 +53,18 @@ class TFrozenScreen {
 
 TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   FMenu = new QMenu(&form);
-  CopyAction = AddAction(QStringLiteral("コピー"), QKeySequence::Copy, &TPictureMenu::Copy);
-  SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TPictureMenu::Save);
-  PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TPictureMenu::Print);
-  VideoAction = AddAction(QStringLiteral("動画を保存…"), QKeySequence(), &TPictureMenu::SaveVideo);
+  CopyAction = AddAction(QKeySequence::Copy, &TPictureMenu::Copy);
+  SaveAction = AddAction(QKeySequence::Save, &TPictureMenu::Save);
+  PrintAction = AddAction(QKeySequence::Print, &TPictureMenu::Print);
+  VideoAction = AddAction(QKeySequence(), &TPictureMenu::SaveVideo);
   FMenu->addSeparator();
   // The net needs no picture: open from the start.
-  NetAction = AddAction(QStringLiteral("展開図…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                        &TPictureMenu::OpenNet);
+  NetAction = AddAction(QKeySequence(Qt::CTRL | Qt::Key_E), &TPictureMenu::OpenNet);
   NetAction->setEnabled(true);
+  FMenu->addSeparator();
+  LanguageMenu = new TLanguageMenu(FMenu);
+  FMenu->addMenu(LanguageMenu);
+  Retranslate();
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
   menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -80,9 +74,8 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   });
 }
 
-QAction *TPictureMenu::AddAction(const QString &text, const QKeySequence &shortcut,
-                                 void (TPictureMenu::*run)()) {
-  auto *action = new QAction(text, &FForm);
+QAction *TPictureMenu::AddAction(const QKeySequence &shortcut, void (TPictureMenu::*run)()) {
+  auto *action = new QAction(&FForm);
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setEnabled(false);  // until there is a picture
@@ -90,6 +83,14 @@ QAction *TPictureMenu::AddAction(const QString &text, const QKeySequence &shortc
   FMenu->addAction(action);
   connect(action, &QAction::triggered, this, [this, run] { RunHandler([&] { (this->*run)(); }); });
   return action;
+}
+
+void TPictureMenu::Retranslate() {
+  CopyAction->setText(tr("コピー"));
+  SaveAction->setText(tr("画像を保存…"));
+  PrintAction->setText(tr("印刷…"));
+  VideoAction->setText(tr("動画を保存…"));
+  NetAction->setText(tr("展開図…"));
 }
 
 void TPictureMenu::AttachTo(QWidget *surface) {
@@ -125,7 +126,7 @@ void TPictureMenu::Copy() {
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
-  QFileDialog dialog(&FForm, SaveTitle, suggested, Filters(PictureFileTypes()));
+  QFileDialog dialog(&FForm, tr("画像を保存"), suggested, Filters(PictureFileTypes()));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   TSaveOptions options = TSaveOptions::Remembered();
   AddSaveOptionRows(dialog, options);
@@ -146,7 +147,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
   // Written whole beside the target and renamed into place, only over a
   // regular file: a failure leaves whatever had the name as it was.
   TSafeFile file = TSafeFile::FromName(fileName);
-  QString error = UnknownExtension;
+  QString error = tr("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
   if (!file.Open()) {
     error = file.ErrorMessage();
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
@@ -159,8 +160,8 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
     if (saved) return true;
     error = saved.Reason;
   }
-  QMessageBox::warning(&FForm, SaveTitle,
-                       QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
+  QMessageBox::warning(&FForm, tr("画像を保存"),
+                       tr("画像を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }
@@ -168,7 +169,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
 void TPictureMenu::SaveVideo() {
   if (!FForm.Image()) return;
   const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".mp4"));
-  QFileDialog dialog(&FForm, VideoTitle, suggested, Filters(VideoFileTypes()));
+  QFileDialog dialog(&FForm, tr("動画を保存"), suggested, Filters(VideoFileTypes()));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
@@ -183,13 +184,12 @@ bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
   if (!FForm.Image()) return false;
   TSafeFile file = TSafeFile::FromName(fileName);
   const std::optional<TVideoFormat> format = VideoFormatOf(fileName);
-  QString error =
-      QStringLiteral("ファイル名の拡張子は .mp4、.webm、.gif のいずれかにしてください。");
+  QString error = tr("ファイル名の拡張子は .mp4、.webm、.gif のいずれかにしてください。");
   if (format && !file.Open()) error = file.ErrorMessage();
   if (format && file.Error() == TSafeFile::NoError) {
-    QProgressDialog progress(QStringLiteral("動画を書き出しています…"), QStringLiteral("中止"), 0,
-                             turn.FrameCount(), &FForm);
-    progress.setWindowTitle(VideoTitle);
+    QProgressDialog progress(tr("動画を書き出しています…"), tr("中止"), 0, turn.FrameCount(),
+                             &FForm);
+    progress.setWindowTitle(tr("動画を保存"));
     progress.setWindowModality(Qt::WindowModal);
     const int longitude = FForm.TrackBarKdo->Position();
     TVideoResult written;
@@ -212,8 +212,8 @@ bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
     if (written || written.Step == TVideoResult::Interrupted) return bool(written);
     error = written.Reason;
   }
-  QMessageBox::warning(&FForm, VideoTitle,
-                       QStringLiteral("動画を保存できませんでした。\n%1\n\n詳細: %2")
+  QMessageBox::warning(&FForm, tr("動画を保存"),
+                       tr("動画を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }
@@ -222,12 +222,12 @@ void TPictureMenu::Print() {
   if (!FForm.Image()) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, &FForm);
-  dialog.setWindowTitle(PrintTitle);
+  dialog.setWindowTitle(tr("印刷"));
   TPrintOptions options;
   dialog.setOptionTabs({NewPrintOptionsTab(options)});
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PrintTo(printer, options)) {
-    QMessageBox::warning(&FForm, PrintTitle, QStringLiteral("印刷できませんでした。"));
+    QMessageBox::warning(&FForm, tr("印刷"), tr("印刷できませんでした。"));
   }
 }
 

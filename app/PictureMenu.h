@@ -12,6 +12,7 @@ class QMenu;
 class QPrinter;
 class QWidget;
 class TFormMain;
+class TLanguageMenu;
 class TNetWindow;
 
 // The picture's menu: copy the picture, save it to a file, print it. The
@@ -29,6 +30,7 @@ class TPictureMenu : public QObject {
   QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
   QAction *VideoAction = nullptr;  // "動画を保存…"
   QAction *NetAction = nullptr;    // "展開図…", Ctrl+E
+  TLanguageMenu *LanguageMenu = nullptr;  // "言語": 日本語, English
   QMenu *Menu() const { return FMenu; }
 
   // The picture's own surface, once it exists, opens the menu on a right
@@ -36,6 +38,8 @@ class TPictureMenu : public QObject {
   void AttachTo(QWidget *surface);
   // Opens the menu at the given place on the screen.
   void Popup(QPoint globalPosition);
+  // Names the actions in the language in use.
+  void Retranslate();
 
   // Puts the surface's pixels on the clipboard as an image, and the same
   // picture as a vector one (image/svg+xml) beside it.
@@ -74,8 +78,7 @@ class TPictureMenu : public QObject {
   static void RememberFolder(const QString &fileName);
 
  private:
-  QAction *AddAction(const QString &text, const QKeySequence &shortcut,
-                     void (TPictureMenu::*run)());
+  QAction *AddAction(const QKeySequence &shortcut, void (TPictureMenu::*run)());
 
   TFormMain &FForm;
   QMenu *FMenu = nullptr;

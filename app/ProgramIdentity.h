@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QSettings>
 #include <QString>
 
 // How the viewer names itself: its command, its version (the project's) and
@@ -9,9 +10,14 @@
 QString ProgramName();
 QString ProgramVersion();
 QString ProgramDesktopId();
-// The main window's caption, which also titles every file of its picture.
+// The main window's caption in the language in use, which also titles every
+// file of its picture.
 QString WindowCaption();
 
 // The viewer's icon: the icon theme's, as installed, or else the one built
 // into the program.
 QIcon ProgramIcon();
+
+// The file the viewer remembers its settings in:
+// ~/.config/vorlane/vorlane.conf.
+QSettings ProgramSettings();

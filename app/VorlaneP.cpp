@@ -1,6 +1,7 @@
 #include <QTextStream>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/ProgramIdentity.h"
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
@@ -65,6 +66,8 @@ int main(int argc, char **argv) {
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());
   TApplication::setDesktopFileName(ProgramDesktopId());
+  // Japanese unless asked for English: the locale does not choose.
+  UseLanguage(commandLine.Language.value_or(RememberedLanguage()));
   WarnWithoutJapaneseFont();
   Application.CreateForm(FormMain);
   return Application.Run();

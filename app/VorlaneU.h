@@ -88,6 +88,12 @@ class TFormMain : public TForm {
   // The picture's menu: copy, save and print.
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
 
+  // Sets every text of the window, its menus included, in the language in use.
+  void Retranslate();
+
+ protected:
+  void changeEvent(QEvent *event) override;
+
  signals:
   // The solid, the option or the check list changed the figure's state;
   // the net window follows it.
