@@ -1,12 +1,12 @@
 #include "app/Language.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
 #include "app/ProgramIdentity.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ const QString ProgramTranslations = QStringLiteral(":/i18n");
 
 struct TInstalled {
   TLanguage Language = TLanguage::Japanese;
-  // Owned by the application object, so they live as long as the texts they serve.
+  // Owned by the application object, so it lives as long as the texts it serves.
   QPointer<QTranslator> Program;
-  QPointer<QTranslator> Toolkit;
 };
 
 TInstalled &Installed() {
@@ -32,11 +31,12 @@ void Remove(QPointer<QTranslator> &translator) {
   delete translator;
 }
 
-// A translator of the file prefix_locale.qm in folder, installed; none when
-// there is no such file.
-QPointer<QTranslator> Install(const QLocale &locale, const QString &prefix, const QString &folder) {
+// The program's translation for the locale, installed; none when the
+// program has none.
+QPointer<QTranslator> InstallProgramTranslation(const QLocale &locale) {
   auto *translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(locale, prefix, QStringLiteral("_"), folder) &&
+  if (translator->load(locale, QStringLiteral("vorlane"), QStringLiteral("_"),
+                       ProgramTranslations) &&
       QCoreApplication::installTranslator(translator))
     return translator;
   delete translator;
@@ -61,27 +61,26 @@ QString LanguageCode(TLanguage language) {
 }
 
 TLanguage RememberedLanguage() {
-  return LanguageNamed(ProgramSettings().value(LanguageKey).toString())
-      .value_or(TLanguage::Japanese);
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  if (!settings) return TLanguage::Japanese;
+  return LanguageNamed(settings->value(LanguageKey).toString()).value_or(TLanguage::Japanese);
 }
 
 void RememberLanguage(TLanguage language) {
-  ProgramSettings().setValue(LanguageKey, LanguageCode(language));
+  if (const std::unique_ptr<QSettings> settings = ProgramSettings())
+    settings->setValue(LanguageKey, LanguageCode(language));
 }
 
 // The program's source texts are Japanese: Japanese needs no translator of
 // its own, only the toolkit's. Installing and removing translators sends the
 // LanguageChange event to every window.
-void UseLanguage(TLanguage language) {
+bool UseLanguage(TLanguage language) {
   TInstalled &installed = Installed();
   Remove(installed.Program);
-  Remove(installed.Toolkit);
   installed.Language = language;
   const QLocale locale = LocaleOf(language);
-  installed.Toolkit =
-      Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (language == TLanguage::English)
-    installed.Program = Install(locale, QStringLiteral("vorlane"), ProgramTranslations);
+  if (language == TLanguage::English) installed.Program = InstallProgramTranslation(locale);
+  return UseToolkitLanguage(locale);
 }
 
 TLanguage CurrentLanguage() {

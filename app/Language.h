@@ -19,6 +19,7 @@ void RememberLanguage(TLanguage language);
 
 // Puts the program's texts and the toolkit's own (its file, print and message
 // dialogs) into the language. Every window then gets the toolkit's
-// LanguageChange event and sets its texts again.
-void UseLanguage(TLanguage language);
+// LanguageChange event and sets its texts again. Returns whether Qt's own
+// translation was found; without it the toolkit's dialogs speak English.
+bool UseLanguage(TLanguage language);
 TLanguage CurrentLanguage();

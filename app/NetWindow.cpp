@@ -26,6 +26,7 @@
 #include "app/NetExport.h"
 #include "app/NetView.h"
 #include "app/PictureMenu.h"
+#include "app/SaveFailure.h"
 #include "app/VorlaneU.h"
 #include "net/NetSearch.h"
 #include "platform/Application.h"
@@ -215,11 +216,13 @@ bool TNetWindow::SaveTo(const QString &fileName) {
   TSafeFile file = TSafeFile::FromName(fileName);
   QString error = tr("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
   if (!file.Open()) {
-    error = file.ErrorMessage();
+    error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     const TPictureSaveResult saved = SaveNet(FSheet, Title(), *format, DefaultNetDpi, file);
     if (saved) return true;
-    error = saved.Reason;
+    error = saved.Step == TPictureSaveResult::NotStored
+                ? SaveFailureText(file)
+                : tr("展開図を作れませんでした（%1）。").arg(saved.Reason);
   }
   QMessageBox::warning(this, tr("画像を保存"),
                        tr("画像を保存できませんでした。\n%1\n\n詳細: %2")
@@ -233,8 +236,7 @@ void TNetWindow::Print() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(tr("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer))
-    QMessageBox::warning(this, tr("印刷"), tr("印刷できませんでした。"));
+  if (!PrintTo(printer)) QMessageBox::warning(this, tr("印刷"), tr("印刷できませんでした。"));
 }
 
 bool TNetWindow::PrintTo(QPrinter &printer) {

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 
 #include "app/FileExtension.h"
 #include "app/LanguageMenu.h"
@@ -21,6 +23,7 @@
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
+#include "app/SaveFailure.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
@@ -49,6 +52,32 @@ class TFrozenScreen {
   QList<QWidget *> FWidgets;
 };
 
+// The chosen filter's extension, its dot left out.
+QString SuffixOf(const QString &filter) {
+  for (const TPictureFileType &type : PictureFileTypes()) {
+    if (type.Filter == filter) return type.Suffix;
+  }
+  return {};
+}
+
+// The save dialog. A name typed without an extension takes the chosen
+// filter's before the dialog asks whether to replace a file, so that it asks
+// about the file that is written.
+class TSaveDialog : public QFileDialog {
+ public:
+  TSaveDialog(QWidget *parent, const QString &suggested)
+      : QFileDialog(parent, TPictureMenu::tr("画像を保存"), suggested,
+                    Filters(PictureFileTypes())) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    selectNameFilter(PictureFileTypes()[0].Filter);
+  }
+
+  void accept() override {
+    setDefaultSuffix(SuffixOf(selectedNameFilter()));
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
 TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
@@ -61,9 +90,8 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   // The net needs no picture: open from the start.
   NetAction = AddAction(QKeySequence(Qt::CTRL | Qt::Key_E), &TPictureMenu::OpenNet);
   NetAction->setEnabled(true);
-  FMenu->addSeparator();
+  // Added at the menu's end by the window, after the lesson's aids.
   LanguageMenu = new TLanguageMenu(FMenu);
-  FMenu->addMenu(LanguageMenu);
   Retranslate();
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
@@ -126,16 +154,25 @@ void TPictureMenu::Copy() {
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
-  QFileDialog dialog(&FForm, tr("画像を保存"), suggested, Filters(PictureFileTypes()));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  TSaveDialog dialog(&FForm, suggested);
   TSaveOptions options = TSaveOptions::Remembered();
   AddSaveOptionRows(dialog, options);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
-                                         dialog.selectedNameFilter(), PictureFileTypes());
+  const QString chosen = dialog.selectedFiles().constFirst();
+  const QString fileName = WithExtension(chosen, dialog.selectedNameFilter(), PictureFileTypes());
+  // The dialog asked about the name as typed; a file under the name with
+  // the extension is replaced only when the user says so.
+  if (fileName != chosen && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
+  if (!SaveTo(fileName, options)) return;
   RememberFolder(fileName);
   options.Remember();
-  SaveTo(fileName, options);
+}
+
+bool TPictureMenu::ConfirmReplace(const QString &fileName) {
+  return QMessageBox::question(
+             &FForm, tr("画像を保存"),
+             tr("%1 は既にあります。\n置き換えますか？").arg(QDir::toNativeSeparators(fileName)),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
@@ -149,7 +186,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
   TSafeFile file = TSafeFile::FromName(fileName);
   QString error = tr("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
   if (!file.Open()) {
-    error = file.ErrorMessage();
+    error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     TPictureFileChoice choice{*format, BackgroundColour(options.Background)};
     if (options.Paper) {
@@ -158,7 +195,9 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
     }
     const TPictureSaveResult saved = SavePicture(FForm.Scene(), choice, file);
     if (saved) return true;
-    error = saved.Reason;
+    error = saved.Step == TPictureSaveResult::NotStored
+                ? SaveFailureText(file)
+                : tr("画像を作れませんでした（%1）。").arg(saved.Reason);
   }
   QMessageBox::warning(&FForm, tr("画像を保存"),
                        tr("画像を保存できませんでした。\n%1\n\n詳細: %2")
@@ -256,11 +295,13 @@ TNetWindow *TPictureMenu::NetWindow() const {
 }
 
 void TPictureMenu::RememberFolder(const QString &fileName) {
-  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  if (const std::unique_ptr<QSettings> settings = ProgramSettings())
+    settings->setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
 }
 
 QString TPictureMenu::LastFolder() {
-  const QString folder = ProgramSettings().value(LastFolderKey).toString();
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  const QString folder = settings ? settings->value(LastFolderKey).toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
 }

@@ -25,11 +25,11 @@ class TPictureMenu : public QObject {
  public:
   explicit TPictureMenu(TFormMain &form);
 
-  QAction *CopyAction = nullptr;   // "コピー", Ctrl+C
-  QAction *SaveAction = nullptr;   // "画像を保存…", Ctrl+S
-  QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
-  QAction *VideoAction = nullptr;  // "動画を保存…"
-  QAction *NetAction = nullptr;    // "展開図…", Ctrl+E
+  QAction *CopyAction = nullptr;          // "コピー", Ctrl+C
+  QAction *SaveAction = nullptr;          // "画像を保存…", Ctrl+S
+  QAction *PrintAction = nullptr;         // "印刷…", Ctrl+P
+  QAction *VideoAction = nullptr;         // "動画を保存…"
+  QAction *NetAction = nullptr;           // "展開図…", Ctrl+E
   TLanguageMenu *LanguageMenu = nullptr;  // "言語": 日本語, English
   QMenu *Menu() const { return FMenu; }
 
@@ -73,12 +73,14 @@ class TPictureMenu : public QObject {
   // The net window once opened, until it is gone; else null.
   TNetWindow *NetWindow() const;
 
-  // The folder the save dialog opens in: where the last picture went.
+  // The folder the save dialog opens in: where the last picture saved went.
   static QString LastFolder();
   static void RememberFolder(const QString &fileName);
 
  private:
   QAction *AddAction(const QKeySequence &shortcut, void (TPictureMenu::*run)());
+  // Asks whether to replace the file; true for yes.
+  bool ConfirmReplace(const QString &fileName);
 
   TFormMain &FForm;
   QMenu *FMenu = nullptr;

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <QString>
+#include <memory>
 
 // How the viewer names itself: its command, its version (the project's) and
 // the name of its desktop entry without ".desktop", which ties its window to
@@ -19,5 +20,6 @@ QString WindowCaption();
 QIcon ProgramIcon();
 
 // The file the viewer remembers its settings in:
-// ~/.config/vorlane/vorlane.conf.
-QSettings ProgramSettings();
+// ~/.config/vorlane/vorlane.conf; none when it is too large to be ours or
+// cannot be read, and then the defaults hold and the file is left alone.
+std::unique_ptr<QSettings> ProgramSettings();

@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Fonts.h"
+#include "platform/RuntimeFolderNotice.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr int ExitBadArguments = 2;
 
 // The Debian package with the Japanese face the window asks for.
 const char JapaneseFontPackage[] = "fonts-ipafont-gothic";
+// The Debian package with Qt's own Japanese texts.
+const char ToolkitTranslationPackage[] = "qt6-translations-l10n";
 
 QStringList CommandLineOf(int argc, char **argv) {
   QStringList arguments;
@@ -33,6 +36,17 @@ void WarnWithoutJapaneseFont() {
   SayOnStderr(QStringLiteral("no Japanese font is installed, so the window's texts show as empty "
                              "boxes; install one, e.g. the package %1")
                   .arg(QLatin1String(JapaneseFontPackage)));
+}
+
+// Japanese unless asked for English: the locale does not choose. Without
+// Qt's Japanese texts the window is Japanese all the same; only the
+// toolkit's dialogs are not.
+void UseLanguageOfRun(const TCommandLine &commandLine) {
+  const TLanguage language = commandLine.Language.value_or(RememberedLanguage());
+  if (UseLanguage(language) || language != TLanguage::Japanese) return;
+  SayOnStderr(QStringLiteral("Qt's Japanese translation is not installed, so the save and print "
+                             "dialogs speak English; install the package %1")
+                  .arg(QLatin1String(ToolkitTranslationPackage)));
 }
 
 }  // namespace
@@ -55,6 +69,10 @@ int main(int argc, char **argv) {
   }
 
   const TDisplayCheck display = CheckDisplay(arguments);
+  if (!display.PlatformKnown) {
+    SayOnStderr(QStringLiteral("cannot open the window: %1").arg(display.Problem));
+    return ExitNoDisplay;
+  }
   if (!display.Reachable) {
     SayOnStderr(QStringLiteral("no display to open the window on (%1); run it under a virtual "
                                "one: xvfb-run -a %2")
@@ -62,12 +80,12 @@ int main(int argc, char **argv) {
     return ExitNoDisplay;
   }
 
+  HideRuntimeFolderNotice();
   TApplication Application(argc, argv);
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());
   TApplication::setDesktopFileName(ProgramDesktopId());
-  // Japanese unless asked for English: the locale does not choose.
-  UseLanguage(commandLine.Language.value_or(RememberedLanguage()));
+  UseLanguageOfRun(commandLine);
   WarnWithoutJapaneseFont();
   Application.CreateForm(FormMain);
   return Application.Run();

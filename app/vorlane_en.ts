@@ -98,6 +98,64 @@
         <source>切頂二十面体</source>
         <translation>Truncated icosahedron</translation>
     </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>四角形</source>
+        <translation>Squares</translation>
+    </message>
+    <message>
+        <source>五角形</source>
+        <translation>Pentagons</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>Hexagons</translation>
+    </message>
+    <message>
+        <source>七角形</source>
+        <translation>Heptagons</translation>
+    </message>
+    <message>
+        <source>八角形</source>
+        <translation>Octagons</translation>
+    </message>
+    <message>
+        <source>九角形</source>
+        <translation>Nonagons</translation>
+    </message>
+    <message>
+        <source>十角形</source>
+        <translation>Decagons</translation>
+    </message>
+    <message>
+        <source>本体：</source>
+        <translation>Solid: </translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>
+</translation>
+    </message>
+    <message>
+        <source>頂点</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>辺</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>
+</translation>
+    </message>
 </context>
 <context>
     <name>HandoutOptions</name>
@@ -169,6 +227,87 @@
     <message>
         <source>正多面体</source>
         <translation>Regular Polyhedra</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の上限を超えました。</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>このファイルに書き込む権限がありません。</source>
+        <translation>There is no permission to write this file.</translation>
+    </message>
+    <message>
+        <source>この操作は許可されていません。</source>
+        <translation>This operation is not permitted.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>フォルダーが見つかりません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>入出力エラーが起きました。</source>
+        <translation>An input/output error occurred.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎます。</source>
+        <translation>There are too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>書き込めませんでした（%1）。</source>
+        <translation>The file could not be written (%1).</translation>
+    </message>
+    <message>
+        <source>ファイル名がありません。</source>
+        <translation>There is no file name.</translation>
+    </message>
+    <message>
+        <source>フォルダー、デバイス、FIFO、ソケット（またはそれを指すシンボリックリンク）なので、画像で置き換えられません。</source>
+        <translation>It is a folder, a device, a FIFO or a socket (or a symbolic link to one), which a picture cannot replace.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの指す先がありません。</source>
+        <translation>The symbolic link leads nowhere.</translation>
+    </message>
+    <message>
+        <source>共有フォルダーにある、ほかのユーザーが作ったシンボリックリンクなので、たどりません。</source>
+        <translation>It is a symbolic link that another user made in a shared folder, so it is not followed.</translation>
+    </message>
+    <message>
+        <source>保存しているあいだにファイルが別のものに置き換えられたので、そのままにしました。</source>
+        <translation>The file was replaced by something else while the picture was saved, so it was left as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>TAutoRotate</name>
+    <message>
+        <source>自動回転</source>
+        <translation>Auto-Rotate</translation>
+    </message>
+</context>
+<context>
+    <name>TBarDegreesTip</name>
+    <message>
+        <source>緯度 %1°</source>
+        <translation>Latitude %1°</translation>
+    </message>
+    <message>
+        <source>経度 %1°</source>
+        <translation>Longitude %1°</translation>
     </message>
 </context>
 <context>
@@ -277,6 +416,10 @@ Details: %2</translation>
         <source>印刷できませんでした。</source>
         <translation>The net could not be printed.</translation>
     </message>
+    <message>
+        <source>展開図を作れませんでした（%1）。</source>
+        <translation>The net could not be drawn (%1).</translation>
+    </message>
 </context>
 <context>
     <name>TPictureMenu</name>
@@ -351,6 +494,39 @@ Details: %2</translation>
     <message>
         <source>印刷できませんでした。</source>
         <translation>The picture could not be printed.</translation>
+    </message>
+    <message>
+        <source>%1 は既にあります。
+置き換えますか？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>画像を作れませんでした（%1）。</source>
+        <translation>The picture could not be drawn (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSize</name>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>元の大きさ</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
     </message>
 </context>
 <context>

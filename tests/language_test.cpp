@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QXmlStreamReader>
 
 #include "app/CommandLine.h"
+#include "app/FigureBlock.h"
 #include "app/HandoutOptions.h"
 #include "app/Language.h"
 #include "app/LanguageMenu.h"
@@ -62,12 +64,12 @@ bool HasJapanese(const QString &text) {
 // stored caption.
 QStringList EnglishWords(const QString &text) {
   static const QSet<QString> names = {
-      QStringLiteral("PNG"), QStringLiteral("SVG"),  QStringLiteral("PDF"),
-      QStringLiteral("MP4"), QStringLiteral("WebM"), QStringLiteral("GIF"),
-      QStringLiteral("png"), QStringLiteral("svg"),  QStringLiteral("pdf"),
-      QStringLiteral("mp4"), QStringLiteral("webm"), QStringLiteral("gif"),
-      QStringLiteral("A3"),  QStringLiteral("A4"),   QStringLiteral("B4"),
-      QStringLiteral("B5"),  QStringLiteral("Letter"), QStringLiteral("mm"),
+      QStringLiteral("PNG"),     QStringLiteral("SVG"),     QStringLiteral("PDF"),
+      QStringLiteral("MP4"),     QStringLiteral("WebM"),    QStringLiteral("GIF"),
+      QStringLiteral("png"),     QStringLiteral("svg"),     QStringLiteral("pdf"),
+      QStringLiteral("mp4"),     QStringLiteral("webm"),    QStringLiteral("gif"),
+      QStringLiteral("A3"),      QStringLiteral("A4"),      QStringLiteral("B4"),
+      QStringLiteral("B5"),      QStringLiteral("Letter"),  QStringLiteral("mm"),
       QStringLiteral("English"), QStringLiteral("PanelIdo")};
   static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9]*"));
   QStringList words;
@@ -131,9 +133,8 @@ void ExpectEnglish(const QStringList &texts, const char *where) {
 
 void ExpectJapanese(const QStringList &texts, const char *where) {
   for (const QString &text : texts) {
-    EXPECT_TRUE(EnglishWords(text).isEmpty())
-        << where << ": \"" << text.toStdString() << "\" has "
-        << EnglishWords(text).join(u' ').toStdString();
+    EXPECT_TRUE(EnglishWords(text).isEmpty()) << where << ": \"" << text.toStdString() << "\" has "
+                                              << EnglishWords(text).join(u' ').toStdString();
   }
 }
 
@@ -163,7 +164,8 @@ class LanguageOption : public testing::TestWithParam<TParseCase> {};
 
 TEST_P(LanguageOption, ParsesAsTheTableSays) {
   const TParseCase &row = GetParam();
-  const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vorlane")} + row.Arguments);
+  const TCommandLine parsed =
+      ParseCommandLine(QStringList{QStringLiteral("vorlane")} + row.Arguments);
   EXPECT_EQ(parsed.Request, row.Request) << parsed.Text.toStdString();
   EXPECT_EQ(parsed.Language, row.Language);
   if (row.Request == TCommandLine::Refuse) {
@@ -178,26 +180,35 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LanguageOption,
     testing::Values(
         TParseCase{"None", {}, TCommandLine::OpenWindow, std::nullopt},
-        TParseCase{"English", {Lang, QStringLiteral("en")}, TCommandLine::OpenWindow,
-                   TLanguage::English},
-        TParseCase{"Japanese", {Lang, QStringLiteral("ja")}, TCommandLine::OpenWindow,
+        TParseCase{
+            "English", {Lang, QStringLiteral("en")}, TCommandLine::OpenWindow, TLanguage::English},
+        TParseCase{"Japanese",
+                   {Lang, QStringLiteral("ja")},
+                   TCommandLine::OpenWindow,
                    TLanguage::Japanese},
-        TParseCase{"WithEquals", {QStringLiteral("--lang=en")}, TCommandLine::OpenWindow,
+        TParseCase{"WithEquals",
+                   {QStringLiteral("--lang=en")},
+                   TCommandLine::OpenWindow,
                    TLanguage::English},
-        TParseCase{"SingleDash", {QStringLiteral("-lang"), QStringLiteral("en")},
-                   TCommandLine::OpenWindow, TLanguage::English},
+        TParseCase{"SingleDash",
+                   {QStringLiteral("-lang"), QStringLiteral("en")},
+                   TCommandLine::OpenWindow,
+                   TLanguage::English},
         TParseCase{"BesideAToolkitOption",
                    {QStringLiteral("-style"), QStringLiteral("fusion"), Lang, QStringLiteral("en")},
-                   TCommandLine::OpenWindow, TLanguage::English},
+                   TCommandLine::OpenWindow,
+                   TLanguage::English},
         TParseCase{"Unknown", {Lang, QStringLiteral("fr")}, TCommandLine::Refuse, std::nullopt},
         TParseCase{"Capitals", {Lang, QStringLiteral("EN")}, TCommandLine::Refuse, std::nullopt},
         TParseCase{"Locale", {Lang, QStringLiteral("en_US")}, TCommandLine::Refuse, std::nullopt},
         TParseCase{"Empty", {QStringLiteral("--lang=")}, TCommandLine::Refuse, std::nullopt},
         TParseCase{"Missing", {Lang}, TCommandLine::Refuse, std::nullopt},
-        TParseCase{"Markup", {Lang, QStringLiteral("<b>en</b>")}, TCommandLine::Refuse,
-                   std::nullopt},
-        TParseCase{"HelpFirst", {QStringLiteral("--help"), Lang, QStringLiteral("en")},
-                   TCommandLine::ShowHelp, std::nullopt}),
+        TParseCase{
+            "Markup", {Lang, QStringLiteral("<b>en</b>")}, TCommandLine::Refuse, std::nullopt},
+        TParseCase{"HelpFirst",
+                   {QStringLiteral("--help"), Lang, QStringLiteral("en")},
+                   TCommandLine::ShowHelp,
+                   std::nullopt}),
     [](const testing::TestParamInfo<TParseCase> &info) { return info.param.Name; });
 
 // Every text of the translation file is translated, into English, keeping
@@ -217,8 +228,8 @@ TEST(Translation, EveryTextIsEnglishInTheBuiltInTranslation) {
     found.sort();
     return found;
   };
-  while (xml.readNextStartElement() || !xml.atEnd()) {
-    if (!xml.isStartElement()) continue;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText();
     } else if (xml.name() == QLatin1String("source")) {
@@ -233,9 +244,9 @@ TEST(Translation, EveryTextIsEnglishInTheBuiltInTranslation) {
       EXPECT_FALSE(translation.isEmpty());
       EXPECT_FALSE(HasJapanese(translation)) << translation.toStdString();
       EXPECT_EQ(placesOf(translation), placesOf(source));
-      EXPECT_EQ(QCoreApplication::translate(context.toUtf8().constData(),
-                                            source.toUtf8().constData()),
-                translation);
+      EXPECT_EQ(
+          QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()),
+          translation);
     }
   }
   UseLanguage(TLanguage::Japanese);
@@ -252,6 +263,9 @@ class LanguageWindow : public testing::Test {
     UseLanguage(TLanguage::Japanese);
     FForm = harness::OpenViewer();
     harness::ChooseView(*FForm, {3, 2, true, true, 30, -135});
+    // The harness sets the controls without their click signals, which the
+    // figure block follows.
+    FForm->FigureBlock()->Update();
     FMenu = FForm->PictureMenu();
     FMenu->OpenNet();
   }
@@ -350,28 +364,48 @@ TEST_F(LanguageWindow, DialogRowsAndPrintTabFollowTheLanguage) {
 TEST_F(LanguageWindow, MessageAndProgressFollowTheLanguage) {
   for (const TLanguage language : {TLanguage::English, TLanguage::Japanese}) {
     Choose(language);
+    // The file's name is the user's, in any letters.
+    const QString wrongName = FFolder.filePath(QStringLiteral("picture.txt"));
     QStringList message;
     support::AnswerModal<QMessageBox>(
-        [&] { EXPECT_FALSE(FMenu->SaveTo(FFolder.filePath(QStringLiteral("picture.txt")))); },
+        [&] { EXPECT_FALSE(FMenu->SaveTo(wrongName)); },
         [&](QMessageBox *box) {
-          message << box->windowTitle() << box->text();
+          message << box->windowTitle() << box->text().remove(QDir::toNativeSeparators(wrongName));
           box->close();
         });
     Expect(language, message, "the save's message box");
 
+    // Read while the frames are drawn, each through the longitude bar.
     QStringList progress;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      const auto *dialog = FForm->findChild<QProgressDialog *>();
-      if (!dialog || !progress.isEmpty()) return;
-      progress << TextsOf(*const_cast<QProgressDialog *>(dialog)) << dialog->labelText();
-    });
-    poll.start(1);
+    const QMetaObject::Connection reading =
+        QObject::connect(FForm->TrackBarKdo, &TTrackBar::valueChanged, [&] {
+          QProgressDialog *dialog = FForm->findChild<QProgressDialog *>();
+          if (!dialog || !progress.isEmpty()) return;
+          progress << TextsOf(*dialog) << dialog->labelText();
+        });
     TTurn turn;
     turn.Step = 30;
     EXPECT_TRUE(FMenu->SaveVideoTo(FFolder.filePath(QStringLiteral("turn.gif")), turn));
-    poll.stop();
+    QObject::disconnect(reading);
     Expect(language, progress, "the video's progress");
+  }
+}
+
+// The figure block keeps its place: where the Japanese block shows, at the
+// stored size, so does the English one, for every figure with the body
+// beside it, its longest.
+TEST_F(LanguageWindow, FigureBlockFitsInEitherLanguage) {
+  for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
+    Choose(language);
+    for (int solid = 0; solid < 5; ++solid) {
+      for (int option = 0; option < 4; ++option) {
+        harness::ChooseView(*FForm, {solid, option, true, true, -15, 75});
+        FForm->FigureBlock()->Update();
+        EXPECT_TRUE(FForm->FigureBlock()->isVisibleTo(FForm.get()))
+            << LanguageCode(language).toStdString() << " " << solid << " " << option << ": "
+            << FForm->FigureBlock()->text().toStdString();
+      }
+    }
   }
 }
 
@@ -383,10 +417,10 @@ TEST_F(LanguageWindow, EnglishWindowDrawsVorlaneRendersPictures) {
     TControlChoices Choice;
     const char *Arguments;
   };
-  for (const TView &view :
-       {TView{{4, 3, false, true, -15, 75}, ""},
-        TView{{1, 1, true, true, -90, 0}, "--solid 2 --option 1 --body-edges --latitude -90 "
-                                          "--longitude 0"}}) {
+  for (const TView &view : {TView{{4, 3, false, true, -15, 75}, ""},
+                            TView{{1, 1, true, true, -90, 0},
+                                  "--solid 2 --option 1 --body-edges --latitude -90 "
+                                  "--longitude 0"}}) {
     harness::ChooseView(*FForm, view.Choice);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("out.png"));
