@@ -9,6 +9,7 @@
 
 #include "app/ControlChoices.h"
 #include "app/FigureFacts.h"
+#include "web/PageEnglish.h"
 #include "web/PageMain.h"
 #include "web/PictureChecksum.h"
 #include "web/ViewFragment.h"
@@ -89,12 +90,13 @@ EMSCRIPTEN_KEEPALIVE void PageTurnStep() {
   Page->TrackBarKdoChange(LongitudeAfterTurnStep(Page->Controls().Longitude));
 }
 
-// The figure's block, in UTF-8, one line per line of the window's block;
-// valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char *ShownFigureFacts() {
+// The figure's block, in UTF-8, one line per line of the window's block, in
+// English when english is 1, else in Japanese; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *ShownFigureFacts(int english) {
   static std::string text;
   const auto untranslated = [](const char *, const char *source) { return std::string(source); };
-  text = FigureFactsText(FigureFactsOf(Page->Scene().Solid(), Page->Scene().Mode()), untranslated);
+  text = FigureFactsText(FigureFactsOf(Page->Scene().Solid(), Page->Scene().Mode()),
+                         english == 1 ? TTranslate(EnglishText) : TTranslate(untranslated));
   return text.c_str();
 }
 

@@ -5,8 +5,9 @@
 // the history of views, the toolbar, the picture's menu and its description.
 'use strict';
 
-// The figure each オプション item draws for each solid (面の数's items).
-const FigureNames = [
+// The figure each オプション item draws for each solid (面の数's items);
+// in English when the address asks for it (english.js).
+const JapaneseFigureNames = [
   ['正四面体', '正六面体', '正八面体', '正十二面体', '正二十面体'],
   ['正四面体', '正八面体', '正六面体', '正二十面体', '正十二面体'],
   ['正八面体', '立方八面体', '立方八面体', '二十・十二面体', '二十・十二面体'],
@@ -20,13 +21,14 @@ const SettleDelay = 500;
 const MaxPinchFactor = 4;
 // The name 画像を保存… gives the downloaded picture, and how long (ms) the
 // link to the picture is kept for the download.
-const SavedPictureName = '正多面体.png';
+const FigureNames = PageEnglish ? EnglishWords.FigureNames : JapaneseFigureNames;
+const SavedPictureName = PageEnglish ? EnglishWords.SavedPictureName : '正多面体.png';
 const DownloadLinkLifetime = 60000;
 
 // A negative latitude raises the eye above the equator.
 function latitudeText(latitude) {
-  if (latitude < 0) return `${-latitude}° 上`;
-  if (latitude > 0) return `${latitude}° 下`;
+  if (latitude < 0) return PageEnglish ? EnglishWords.above(-latitude) : `${-latitude}° 上`;
+  if (latitude > 0) return PageEnglish ? EnglishWords.below(latitude) : `${latitude}° 下`;
   return '0°';
 }
 
@@ -133,15 +135,18 @@ function openPage(module) {
     barIdo.setAttribute('aria-valuetext', latitudeText(view.latitude));
     barKdo.setAttribute('aria-valuetext', longitudeText(view.longitude));
     // As text, never as markup.
-    figureBlock.textContent = module.UTF8ToString(module._ShownFigureFacts());
+    figureBlock.textContent = module.UTF8ToString(module._ShownFigureFacts(PageEnglish ? 1 : 0));
   }
 
   // What the picture shows, in words: for the canvas's description, which a
   // screen reader reads when the view has settled, and under a print.
   function describe() {
     const view = shownView();
-    const text = `${FigureNames[view.option][view.solid]}、緯度 ${latitudeText(view.latitude)}、` +
-                 `経度 ${longitudeText(view.longitude)}`;
+    const figure = FigureNames[view.option][view.solid];
+    const latitude = latitudeText(view.latitude);
+    const longitude = longitudeText(view.longitude);
+    const text = PageEnglish ? EnglishWords.description(figure, latitude, longitude)
+                             : `${figure}、緯度 ${latitude}、経度 ${longitude}`;
     for (const id of ['ImageDescription', 'PrintCaption']) {
       const element = document.getElementById(id);
       if (element.textContent !== text) element.textContent = text;

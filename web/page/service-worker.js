@@ -5,7 +5,7 @@
 
 const CacheName = 'vorlane-page';
 const PageFiles = [
-  './', 'index.html', 'page.css', 'page.js', 'vorlane.js', 'manifest.webmanifest',
+  './', 'index.html', 'page.css', 'english.js', 'page.js', 'vorlane.js', 'manifest.webmanifest',
   'vorlane.svg', 'vorlane-48.png', 'vorlane-128.png', 'vorlane-256.png',
 ];
 
