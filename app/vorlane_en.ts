@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;経度</source>
-        <translation>    Longitude</translation>
+        <translation>Long.</translation>
     </message>
     <message>
         <source>経度</source>
-        <translation>Longitude</translation>
+        <translation>Long.</translation>
     </message>
     <message>
         <source>緯度</source>

@@ -18,6 +18,10 @@ begin_test language_start_test
 start_virtual_display "$work" "$wait_seconds" || fail "no virtual display"
 started_pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM
+# Xvfb starts afresh whenever its last client leaves, and refuses clients
+# meanwhile: a client of the test's own stays connected between the cases.
+xprop -root -spy >/dev/null 2>&1 &
+started_pids+=("$!")
 
 # shown_caption PID waits for the program's window and prints its caption as
 # the window manager reads it (_NET_WM_NAME, UTF-8: a locale that the C

@@ -13,8 +13,8 @@ const EnglishTexts = {
   LabelIdo: 'Lat.',
   PictureMessage: 'This browser cannot show the regular polyhedra. Open the page in an up-to-date ' +
                   'browser that runs WebAssembly.',
-  PanelKdoCaption: '\u00a0\u00a0\u00a0\u00a0Longitude',
-  LabelKdo: 'Longitude',
+  PanelKdoCaption: 'Long.',
+  LabelKdo: 'Long.',
   RadioGroupNCaption: 'Solid',
   RadioGroupN0: 'Tetrahedron',
   RadioGroupN1: 'Cube',
