@@ -18,7 +18,8 @@ class TNetWindow;
 // The picture's menu: copy the picture, save it to a file, print it. The
 // actions sit on the window with their shortcuts, so the keys work wherever
 // the focus is; the menu opens on a right click on the picture and with the
-// menu key. None of them changes the view state or the picture.
+// menu key. None of them changes the view state or the picture. It also
+// holds the submenu 言語, which the window puts last in the menu.
 class TPictureMenu : public QObject {
   Q_OBJECT
 
