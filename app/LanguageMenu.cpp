@@ -7,15 +7,15 @@
 #include "platform/Application.h"
 
 TLanguageMenu::TLanguageMenu(QWidget *parent) : QMenu(parent) {
-  JapaneseAction = AddLanguage(QStringLiteral("日本語"), TLanguage::Japanese);
-  EnglishAction = AddLanguage(QStringLiteral("English"), TLanguage::English);
+  // One of the two is checked at a time.
+  auto *group = new QActionGroup(this);
+  JapaneseAction = AddLanguage(*group, QStringLiteral("日本語"), TLanguage::Japanese);
+  EnglishAction = AddLanguage(*group, QStringLiteral("English"), TLanguage::English);
   Retranslate();
 }
 
-QAction *TLanguageMenu::AddLanguage(const QString &name, TLanguage language) {
-  auto *group = findChild<QActionGroup *>();
-  if (!group) group = new QActionGroup(this);
-  auto *action = new QAction(name, group);
+QAction *TLanguageMenu::AddLanguage(QActionGroup &group, const QString &name, TLanguage language) {
+  auto *action = new QAction(name, &group);
   action->setCheckable(true);
   addAction(action);
   connect(action, &QAction::triggered, this, [language] {

@@ -5,6 +5,7 @@
 #include "app/Language.h"
 
 class QAction;
+class QActionGroup;
 
 // The picture's submenu 言語 / Language: 日本語 and English, each named in
 // its own language so that either reader finds it. A choice takes effect at
@@ -22,6 +23,6 @@ class TLanguageMenu : public QMenu {
   void changeEvent(QEvent *event) override;
 
  private:
-  QAction *AddLanguage(const QString &name, TLanguage language);
+  QAction *AddLanguage(QActionGroup &group, const QString &name, TLanguage language);
   void Retranslate();
 };
