@@ -166,18 +166,6 @@ std::optional<QString> ReadReal(const QString &option, const QString &text, doub
   return std::nullopt;
 }
 
-std::optional<QString> ReadPaper(const QString &option, const QString &text, std::size_t &paper) {
-  const std::optional<std::size_t> found = PaperNamed(text.toStdString());
-  if (!found) {
-    QStringList names;
-    for (const TPaper &known : Papers) names << QString::fromUtf8(known.Name);
-    return QStringLiteral("%1: %2 is not one of %3")
-        .arg(option, Quoted(text), names.join(QLatin1Char(' ')));
-  }
-  paper = *found;
-  return std::nullopt;
-}
-
 // A colour name or #rrggbb as QColor reads it, or none.
 std::optional<QString> ReadBackground(const QString &option, const QString &text,
                                       QColor &background) {
@@ -215,8 +203,6 @@ struct TOptionSet {
       {QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
   QCommandLineOption Net{QStringLiteral("net")};
   QCommandLineOption EdgeMm{QStringLiteral("edge-mm"), QString(), QStringLiteral("MM")};
-  QCommandLineOption Paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
-  QCommandLineOption Landscape{QStringLiteral("landscape")};
   QCommandLineOption NoTabs{QStringLiteral("no-tabs")};
   QCommandLineOption Dpi{QStringLiteral("dpi"), QString(), QStringLiteral("N")};
   QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
