@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <optional>
 
 #include "app/ProgramIdentity.h"
+#include "platform/QuotedText.h"
 #include "platform/ToolkitOptions.h"
 
 namespace {
@@ -66,6 +68,27 @@ QString HelpText() {
       .arg(ProgramName(), ToolkitOptionList());
 }
 
+// A toolkit option written with '=' (--platform=offscreen), which the
+// toolkit itself would pass over without a word: it takes its value only as
+// the next argument.
+std::optional<QString> ToolkitOptionWithEquals(const QStringList &arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString &argument = arguments[i];
+    const qsizetype sign = argument.indexOf(u'=');
+    if (!argument.startsWith(u'-') || sign < 0) continue;
+    QString name = argument.left(sign);
+    name.remove(0, name.startsWith(QStringLiteral("--")) ? 2 : 1);
+    for (const QCommandLineOption &option : ToolkitOptions()) {
+      if (option.valueName().isEmpty() || !option.names().contains(name)) continue;
+      return QStringLiteral(
+                 "%1: the toolkit's options take their value as the next argument, "
+                 "as in -%2 %3")
+          .arg(Quoted(argument), name, Escaped(argument.mid(sign + 1)));
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // Single-dash words are long options, as the toolkit reads its own.
@@ -76,13 +99,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments) {
   parser.addOption({{QStringLiteral("v"), VersionName}, QString()});
   parser.addOptions(ToolkitOptions());
 
-  if (!parser.parse(arguments)) return {TCommandLine::Refuse, parser.errorText()};
+  if (const std::optional<QString> problem = ToolkitOptionWithEquals(arguments))
+    return {TCommandLine::Refuse, *problem};
+  if (!parser.parse(arguments)) return {TCommandLine::Refuse, Escaped(parser.errorText())};
   if (parser.isSet(HelpName)) return {TCommandLine::ShowHelp, HelpText()};
   if (parser.isSet(VersionName))
     return {TCommandLine::ShowVersion, ProgramName() + u' ' + ProgramVersion() + u'\n'};
   if (!parser.positionalArguments().isEmpty())
-    return {
-        TCommandLine::Refuse,
-        QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())};
+    return {TCommandLine::Refuse, QStringLiteral("unexpected argument %1.")
+                                      .arg(Quoted(parser.positionalArguments().constFirst()))};
   return {};
 }

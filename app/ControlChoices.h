@@ -26,3 +26,9 @@ inline constexpr int LongitudeOnBar(int wanted) {
 inline constexpr int LatitudeOnBar(int wanted) {
   return std::clamp(wanted, LatitudeMin, LatitudeMax);
 }
+
+// One step of the figure turning by itself: the longitude bar's thumb one
+// degree on, from the bar's maximum on at its minimum, the same meridian.
+inline constexpr int LongitudeAfterTurnStep(int position) {
+  return position >= LongitudeMax ? LongitudeMin : position + 1;
+}

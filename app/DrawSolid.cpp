@@ -4,6 +4,7 @@
 
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
+#include "app/HatchInsideFace.h"
 #include "app/ModeByte.h"
 #include "app/Scene.h"
 #include "drawing/MyImage.h"
@@ -58,6 +59,19 @@ void RecordPolygon(TPictureRecording &recording, TMyImage &image, const TFacePol
   recording.Polygon(std::move(outline), {canvas.PenColor(), canvas.PenWidth()}, hatch);
 }
 
+// Whether the face just outlined gets its hatch: a face too thin for its
+// outline to enclose its centre gets none, since the fill would run out over
+// the picture. Taken once, for the bitmap and the recording alike.
+bool HatchFits(TMyImage &image, const TFace &face, int n, const TFacePolygon &polygon) {
+  const TVector3 centre = FaceCentroid(face, n);
+  double u = 0;
+  double v = 0;
+  image.Project(centre.X, centre.Y, centre.Z, u, v);
+  TPoint seed;
+  image.WorldToScreen(u, v, seed.X, seed.Y);
+  return HatchStaysInFace(image, polygon, seed);
+}
+
 // Hatches the polygon just drawn: a border fill from the face's centre up to
 // the face's own outline colour. A face turned away gets a clear brush.
 void HatchFace(TMyImage &image, const TFace &face, int n, bool front) {
@@ -83,8 +97,10 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
     SetFacePen(*FImage, front, Color);
     const TFacePolygon polygon = FacePolygon(face, n, figure);
-    if (FRecording) RecordPolygon(*FRecording, *FImage, polygon, hatch, front);
     DrawPolygon(*FImage, polygon);
-    if (hatch) HatchFace(*FImage, face, n, front);
+    if (FFaceListener) FFaceListener->Face(polygon, Color);
+    const bool hatched = hatch && HatchFits(*FImage, face, n, polygon);
+    if (FRecording) RecordPolygon(*FRecording, *FImage, polygon, hatched, front);
+    if (hatched) HatchFace(*FImage, face, n, front);
   }
 }

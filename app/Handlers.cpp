@@ -1,5 +1,6 @@
 #include <QSignalBlocker>
 
+#include "app/AutoRotate.h"
 #include "app/ModeByte.h"
 #include "app/PictureMenu.h"
 #include "app/StoredSettings.h"
@@ -89,6 +90,7 @@ void TFormMain::ButtonDrawClick(QObject *) {
 // the picture goes on turning; a click without motion changes nothing.
 void TFormMain::ImageMouseDown(TMouseButton Button, int X, int Y) {
   if (Button != mbLeft) return;
+  if (FAutoRotate) FAutoRotate->Stop();  // the user takes the figure in hand
   FDragTurn.Start({X, Y}, {TrackBarKdo->Position(), TrackBarIdo->Position()});
 }
 

@@ -31,10 +31,6 @@ const TBackgroundItem BackgroundItems[] = {
     {TBackgroundChoice::Transparent, "透明"},
 };
 
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
-
 QComboBox *NewBackgroundBox(TBackgroundChoice current, bool withTransparent) {
   auto *box = new QComboBox;
   box->setObjectName(QStringLiteral("background"));
@@ -67,8 +63,10 @@ std::optional<QColor> BackgroundColour(TBackgroundChoice choice) {
 // A settings file holds text: anything it holds that is not one of the
 // choices is the default.
 TSaveOptions TSaveOptions::Remembered() {
-  const QSettings settings = ProgramSettings();
   TSaveOptions options;
+  const std::unique_ptr<QSettings> stored = ProgramSettings();
+  if (!stored) return options;
+  const QSettings &settings = *stored;
   const int background = settings.value(BackgroundKey).toInt();
   for (const TBackgroundItem &item : BackgroundItems) {
     if (static_cast<int>(item.Choice) == background) options.Background = item.Choice;
@@ -80,11 +78,12 @@ TSaveOptions TSaveOptions::Remembered() {
 }
 
 void TSaveOptions::Remember() const {
-  QSettings settings = ProgramSettings();
-  settings.setValue(BackgroundKey, static_cast<int>(Background));
-  settings.setValue(PaperKey, Paper ? QString::fromUtf8(Papers[*Paper].Name) : QString());
-  settings.setValue(LandscapeKey, Landscape);
-  settings.setValue(CaptionKey, Caption);
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  if (!settings) return;
+  settings->setValue(BackgroundKey, static_cast<int>(Background));
+  settings->setValue(PaperKey, Paper ? QString::fromUtf8(Papers[*Paper].Name) : QString());
+  settings->setValue(LandscapeKey, Landscape);
+  settings->setValue(CaptionKey, Caption);
 }
 
 // Qt's own file dialog lays its rows out in a grid: the choices go below,

@@ -14,12 +14,15 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 
 #include "app/FileExtension.h"
 #include "app/NetWindow.h"
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
 #include "app/ProgramIdentity.h"
+#include "app/SaveFailure.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/Application.h"
@@ -37,10 +40,6 @@ const QString LastFolderKey = QStringLiteral("save/lastFolder");
 const QString UnknownExtension =
     QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
 
-QSettings ProgramSettings() {
-  return QSettings(ProgramName(), ProgramName());
-}
-
 // While the turn is drawn frame by frame on the window's own surface, the
 // screen keeps showing the picture and the bar as they were.
 class TFrozenScreen {
@@ -56,6 +55,31 @@ class TFrozenScreen {
 
  private:
   QList<QWidget *> FWidgets;
+};
+
+// The chosen filter's extension, its dot left out.
+QString SuffixOf(const QString &filter) {
+  for (const TPictureFileType &type : PictureFileTypes()) {
+    if (type.Filter == filter) return type.Suffix;
+  }
+  return {};
+}
+
+// The save dialog. A name typed without an extension takes the chosen
+// filter's before the dialog asks whether to replace a file, so that it asks
+// about the file that is written.
+class TSaveDialog : public QFileDialog {
+ public:
+  TSaveDialog(QWidget *parent, const QString &suggested)
+      : QFileDialog(parent, SaveTitle, suggested, Filters(PictureFileTypes())) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    selectNameFilter(PictureFileTypes()[0].Filter);
+  }
+
+  void accept() override {
+    setDefaultSuffix(SuffixOf(selectedNameFilter()));
+    QFileDialog::accept();
+  }
 };
 
 }  // namespace
@@ -125,16 +149,26 @@ void TPictureMenu::Copy() {
 void TPictureMenu::Save() {
   if (!FForm.Image()) return;
   const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".png"));
-  QFileDialog dialog(&FForm, SaveTitle, suggested, Filters(PictureFileTypes()));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  TSaveDialog dialog(&FForm, suggested);
   TSaveOptions options = TSaveOptions::Remembered();
   AddSaveOptionRows(dialog, options);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
-                                         dialog.selectedNameFilter(), PictureFileTypes());
+  const QString chosen = dialog.selectedFiles().constFirst();
+  const QString fileName = WithExtension(chosen, dialog.selectedNameFilter(), PictureFileTypes());
+  // The dialog asked about the name as typed; a file under the name with
+  // the extension is replaced only when the user says so.
+  if (fileName != chosen && QFileInfo::exists(fileName) && !ConfirmReplace(fileName)) return;
+  if (!SaveTo(fileName, options)) return;
   RememberFolder(fileName);
   options.Remember();
-  SaveTo(fileName, options);
+}
+
+bool TPictureMenu::ConfirmReplace(const QString &fileName) {
+  return QMessageBox::question(&FForm, SaveTitle,
+                               QStringLiteral("%1 は既にあります。\n置き換えますか？")
+                                   .arg(QDir::toNativeSeparators(fileName)),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
@@ -148,7 +182,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
   TSafeFile file = TSafeFile::FromName(fileName);
   QString error = UnknownExtension;
   if (!file.Open()) {
-    error = file.ErrorMessage();
+    error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     TPictureFileChoice choice{*format, BackgroundColour(options.Background)};
     if (options.Paper) {
@@ -157,7 +191,9 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
     }
     const TPictureSaveResult saved = SavePicture(FForm.Scene(), choice, file);
     if (saved) return true;
-    error = saved.Reason;
+    error = saved.Step == TPictureSaveResult::NotStored
+                ? SaveFailureText(file)
+                : QStringLiteral("画像を作れませんでした（%1）。").arg(saved.Reason);
   }
   QMessageBox::warning(&FForm, SaveTitle,
                        QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
@@ -256,11 +292,13 @@ TNetWindow *TPictureMenu::NetWindow() const {
 }
 
 void TPictureMenu::RememberFolder(const QString &fileName) {
-  ProgramSettings().setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
+  if (const std::unique_ptr<QSettings> settings = ProgramSettings())
+    settings->setValue(LastFolderKey, QFileInfo(fileName).absolutePath());
 }
 
 QString TPictureMenu::LastFolder() {
-  const QString folder = ProgramSettings().value(LastFolderKey).toString();
+  const std::unique_ptr<QSettings> settings = ProgramSettings();
+  const QString folder = settings ? settings->value(LastFolderKey).toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
 }

@@ -69,13 +69,15 @@ class TPictureMenu : public QObject {
   // The net window once opened, until it is gone; else null.
   TNetWindow *NetWindow() const;
 
-  // The folder the save dialog opens in: where the last picture went.
+  // The folder the save dialog opens in: where the last picture saved went.
   static QString LastFolder();
   static void RememberFolder(const QString &fileName);
 
  private:
   QAction *AddAction(const QString &text, const QKeySequence &shortcut,
                      void (TPictureMenu::*run)());
+  // Asks whether to replace the file; true for yes.
+  bool ConfirmReplace(const QString &fileName);
 
   TFormMain &FForm;
   QMenu *FMenu = nullptr;

@@ -11,6 +11,18 @@
 #include "platform/paint/PictureRecording.h"
 
 class TMyImage;
+struct TFacePolygon;
+
+// Told of every polygon the solid renderer draws, in the solid's own space,
+// with the colour of its pen: how a lesson's counts can be taken from the
+// drawn figure itself.
+class TFaceListener {
+ public:
+  virtual void Face(const TFacePolygon &polygon, TColor color) = 0;
+
+ protected:
+  ~TFaceListener() = default;
+};
 struct TWinControl;
 
 // The selected solid, numbered as in the catalogue.
@@ -69,6 +81,8 @@ class TScene {
   double Longitude() const { return FLongitude; }
   int Mode() const { return FMode; }
   bool PaintCommon() const { return FPaintCommon; }
+  // Tells listener of every face drawn from now on; null stops it.
+  void ListenToFaces(TFaceListener *listener) { FFaceListener = listener; }
 
  private:
   std::unique_ptr<TMyImage> FImage;
@@ -79,6 +93,7 @@ class TScene {
   double FLongitude = 0;
   TModeByte FMode;
   bool FPaintCommon = false;
+  TFaceListener *FFaceListener = nullptr;
   // Told of the background and of every face while RecordScene draws.
   TPictureRecording *FRecording = nullptr;
 };

@@ -11,8 +11,14 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DrawScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawSolid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FigureFacts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FigureFacts.h
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.h
+    ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.h
     ${CMAKE_CURRENT_LIST_DIR}/ModeByte.h
+    ${CMAKE_CURRENT_LIST_DIR}/PictureZoom.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PictureZoom.h
     ${CMAKE_CURRENT_LIST_DIR}/Scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scene.h
     ${CMAKE_CURRENT_LIST_DIR}/SceneColors.h

@@ -6,6 +6,8 @@
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Fonts.h"
+#include "platform/RuntimeFolderNotice.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ constexpr int ExitBadArguments = 2;
 
 // The Debian package with the Japanese face the window asks for.
 const char JapaneseFontPackage[] = "fonts-ipafont-gothic";
+// The Debian package with Qt's own Japanese texts.
+const char ToolkitTranslationPackage[] = "qt6-translations-l10n";
 
 QStringList CommandLineOf(int argc, char **argv) {
   QStringList arguments;
@@ -32,6 +36,14 @@ void WarnWithoutJapaneseFont() {
   SayOnStderr(QStringLiteral("no Japanese font is installed, so the window's texts show as empty "
                              "boxes; install one, e.g. the package %1")
                   .arg(QLatin1String(JapaneseFontPackage)));
+}
+
+// The window is Japanese all the same; only the toolkit's dialogs are not.
+void LoadJapaneseDialogs(TApplication &application) {
+  if (LoadToolkitJapanese(application)) return;
+  SayOnStderr(QStringLiteral("Qt's Japanese translation is not installed, so the save and print "
+                             "dialogs speak English; install the package %1")
+                  .arg(QLatin1String(ToolkitTranslationPackage)));
 }
 
 }  // namespace
@@ -54,6 +66,10 @@ int main(int argc, char **argv) {
   }
 
   const TDisplayCheck display = CheckDisplay(arguments);
+  if (!display.PlatformKnown) {
+    SayOnStderr(QStringLiteral("cannot open the window: %1").arg(display.Problem));
+    return ExitNoDisplay;
+  }
   if (!display.Reachable) {
     SayOnStderr(QStringLiteral("no display to open the window on (%1); run it under a virtual "
                                "one: xvfb-run -a %2")
@@ -61,10 +77,12 @@ int main(int argc, char **argv) {
     return ExitNoDisplay;
   }
 
+  HideRuntimeFolderNotice();
   TApplication Application(argc, argv);
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());
   TApplication::setDesktopFileName(ProgramDesktopId());
+  LoadJapaneseDialogs(Application);
   WarnWithoutJapaneseFont();
   Application.CreateForm(FormMain);
   return Application.Run();

@@ -1,11 +1,16 @@
 #include "app/VorlaneU.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QRect>
 #include <initializer_list>
 
+#include "app/AutoRotate.h"
+#include "app/BarDegreesTip.h"
 #include "app/ControlTexts.h"
+#include "app/FigureBlock.h"
 #include "app/PictureMenu.h"
+#include "app/PictureSize.h"
 #include "app/ProgramIdentity.h"
 #include "app/StoredSettings.h"
 #include "platform/Align.h"
@@ -70,6 +75,26 @@ TFormMain::TFormMain() {
   FPictureMenu = new TPictureMenu(*this);
   BindEvents();
   FormCreate(this);
+  CreateLessonAids();
+}
+
+// What helps in front of a class, beside the stored window: the figure's
+// facts, the bars' degrees and the turning by itself, in the picture's menu.
+void TFormMain::CreateLessonAids() {
+  FFigureBlock = new TFigureBlock(*this);
+  new TBarDegreesTip(*TrackBarKdo, TBarDegreesTip::Longitude);
+  new TBarDegreesTip(*TrackBarIdo, TBarDegreesTip::Latitude);
+  FAutoRotate = new TAutoRotate(*this, *TrackBarKdo, *TrackBarIdo);
+  FPictureSize = new TPictureSize(*this);
+  // The remembered size applies once the first tick has made the surface.
+  connect(TimerCreate, &TTimer::Timer, FPictureSize, &TPictureSize::SurfaceMade);
+  QMenu *menu = FPictureMenu->Menu();
+  menu->addSeparator();
+  menu->addActions({FPictureSize->ZoomInAction, FPictureSize->ZoomOutAction,
+                    FPictureSize->ActualSizeAction, FPictureSize->FitAction,
+                    FPictureSize->FullScreenAction});
+  menu->addSeparator();
+  menu->addAction(FAutoRotate->Action);
 }
 
 // Every control with its stored settings, parents before children, each kind

@@ -14,13 +14,16 @@
 #include "platform/paint/Colors.h"
 #include "platform/paint/PictureRecording.h"
 
+class TAutoRotate;
 class TButton;
 class TCheckListBox;
+class TFigureBlock;
 class TImageView;
 class TLabel;
 class TMyImage;
 class TPanel;
 class TPictureMenu;
+class TPictureSize;
 class TRadioGroup;
 class TTimer;
 class TTrackBar;
@@ -87,6 +90,12 @@ class TFormMain : public TForm {
   TImageView *ImageView() const { return FImageView; }
   // The picture's menu: copy, save and print.
   TPictureMenu *PictureMenu() const { return FPictureMenu; }
+  // The longitude bar turning by itself.
+  TAutoRotate *AutoRotate() const { return FAutoRotate; }
+  // How large the picture is: zoom, fit, full screen.
+  TPictureSize *PictureSize() const { return FPictureSize; }
+  // What the figure on screen is, beside the check list.
+  TFigureBlock *FigureBlock() const { return FFigureBlock; }
 
  signals:
   // The solid, the option or the check list changed the figure's state;
@@ -103,9 +112,14 @@ class TFormMain : public TForm {
             [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
   }
 
+  void CreateLessonAids();
+
   TScene FScene;
   TImageView *FImageView = nullptr;
   TPictureMenu *FPictureMenu = nullptr;
+  TAutoRotate *FAutoRotate = nullptr;
+  TPictureSize *FPictureSize = nullptr;
+  TFigureBlock *FFigureBlock = nullptr;
   TDragTurn FDragTurn;  // a drag on the picture in progress
 };
 

@@ -90,9 +90,9 @@ expect_picture() {
   }
   differing=""
   await shows_expected || {
-    cp "$work/screen.png" "${TMPDIR:-/tmp}/desktop_session_test_screen.png" 2>/dev/null
+    keep_picture "$work/screen.png" desktop_session_test_screen
     fail "$what: $differing pixels differ from latitude $latitude, longitude $longitude" \
-      "(screen kept as ${TMPDIR:-/tmp}/desktop_session_test_screen.png)"
+      "(screen kept as $kept)"
   }
   echo "desktop_session_test: $what: latitude $latitude, longitude $longitude"
 }

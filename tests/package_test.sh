@@ -28,7 +28,7 @@ version=$(dpkg-deb -f "$deb" Version)
 # What the package asks of the system: the libraries the programs link and
 # the Japanese face.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 # Where the test may change the machine, dpkg checks those against the

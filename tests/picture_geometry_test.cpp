@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -430,14 +431,12 @@ std::vector<TView> HatchedViews() {
 
 class HatchedPicture : public PictureGeometry, public testing::WithParamInterface<TView> {};
 
-TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
-  const TView view = GetParam();
-  const QImage picture = Picture(view, false, true);
-  const auto front = TExpectedPicture(TModel(), view, Surface()).FrontPolygonsInFacePlanes();
-  // The front pen's half width, which grows with the zoom.
-  const double slack = OutlineSlack * view.Zoom;
-
-  std::vector<int> hatchOfFace(front.size(), 0);
+// The first hatch pixel of the picture outside every face turned toward the
+// eye, if any, and how many hatch pixels each such face holds.
+std::optional<QPoint> StrayHatch(const QImage &picture,
+                                 const std::vector<std::vector<QPointF>> &front, double slack,
+                                 std::vector<int> &hatchOfFace) {
+  hatchOfFace.assign(front.size(), 0);
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
       if (ColourAt(picture, x, y) != Red) continue;
@@ -447,9 +446,23 @@ TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
         inside = true;
         ++hatchOfFace[f];
       }
-      ASSERT_TRUE(inside) << "hatch at (" << x << ", " << y << ") outside every front face";
+      if (!inside) return QPoint(x, y);
     }
   }
+  return std::nullopt;
+}
+
+TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
+  const TView view = GetParam();
+  const QImage picture = Picture(view, false, true);
+  const auto front = TExpectedPicture(TModel(), view, Surface()).FrontPolygonsInFacePlanes();
+  // The front pen's half width, which grows with the zoom.
+  const double slack = OutlineSlack * view.Zoom;
+
+  std::vector<int> hatchOfFace;
+  const std::optional<QPoint> stray = StrayHatch(picture, front, slack, hatchOfFace);
+  ASSERT_FALSE(stray) << "hatch at (" << stray->x() << ", " << stray->y()
+                      << ") outside every front face";
   for (std::size_t f = 0; f < front.size(); ++f) {
     QPointF centre;
     for (QPointF corner : front[f]) centre += corner / static_cast<double>(front[f].size());
@@ -461,6 +474,39 @@ TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
     EXPECT_GT(hatchOfFace[f], 0) << "front face " << f << " about (" << centre.x() << ", "
                                  << centre.y() << ") is not hatched";
   }
+}
+
+// Below half the stored size a face seen almost edge-on is a sliver thinner
+// than a pixel, whose outline need not enclose its centre: over a sweep of
+// views at such zooms, no hatch leaves the faces turned toward the eye.
+constexpr double SmallZooms[] = {0.25, 0.33, 0.47};
+constexpr int SweepLatitudeStep = 10;
+constexpr int SweepLongitudeStep = 15;
+
+TEST_F(PictureGeometry, BelowHalfSizeNoHatchLeavesItsFace) {
+  int views = 0;
+  std::vector<std::string> strays;
+  for (const double zoom : SmallZooms)
+    for (int solid = 1; solid <= SolidCount; ++solid)
+      for (TFigure option : {fgMidpoints, fgTruncated})
+        for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += SweepLatitudeStep)
+          for (int longitude = LongitudeMin; longitude < LongitudeMax;
+               longitude += SweepLongitudeStep) {
+            const TView view{solid, option, {latitude, longitude}, zoom};
+            const QImage picture = Picture(view, false, true);
+            const auto front =
+                TExpectedPicture(TModel(), view, Surface()).FrontPolygonsInFacePlanes();
+            std::vector<int> hatchOfFace;
+            ++views;
+            if (const std::optional<QPoint> stray =
+                    StrayHatch(picture, front, OutlineSlack * zoom, hatchOfFace))
+              strays.push_back(NameOf(view) + "@" + std::to_string(latitude) + "," +
+                               std::to_string(longitude));
+          }
+  std::string examples;
+  for (std::size_t i = 0; i < strays.size() && i < 5; ++i) examples += " " + strays[i];
+  EXPECT_TRUE(strays.empty()) << strays.size() << " of " << views
+                              << " views hatch outside their faces:" << examples;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySemiRegularFigure, HatchedPicture, testing::ValuesIn(HatchedViews()),

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
 #include "platform/ImageView.h"
+#include "platform/ToolkitTranslation.h"
 #include "support/VectorRaster.h"
 
 namespace {
@@ -122,8 +125,10 @@ TEST_F(PictureMenu, ActionsHaveTheirTextsAndKeysOnTheWindowAndInTheMenu) {
     EXPECT_TRUE(FForm->actions().contains(item.Action));
     EXPECT_TRUE(FMenu->Menu()->actions().contains(item.Action));
   }
-  // Then a separator and 展開図…, which the net window's test takes up.
-  EXPECT_EQ(FMenu->Menu()->actions().size(), 6);
+  // Then, after a separator, 展開図…, which the net window's test takes up,
+  // and after another what is not about the picture's file.
+  EXPECT_EQ(FMenu->Menu()->actions().indexOf(FMenu->PrintAction), 2);
+  EXPECT_EQ(FMenu->Menu()->actions().indexOf(FMenu->VideoAction), 3);
   EXPECT_TRUE(FMenu->Menu()->actions()[4]->isSeparator());
   EXPECT_EQ(FMenu->Menu()->actions()[5], FMenu->NetAction);
   EXPECT_EQ(FForm->ImageView()->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -182,7 +187,8 @@ TEST_F(PictureMenu, AFailedSaveShowsWhyAndWritesNothing) {
   EXPECT_FALSE(saved);
   EXPECT_TRUE(message.startsWith(QStringLiteral("画像を保存できませんでした。")))
       << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("does not exist"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("詳細: フォルダーが見つかりません。")))
+      << message.toStdString();
   EXPECT_FALSE(QFile::exists(vanished));
 
   // A name without one of the three extensions is refused the same way.
@@ -192,8 +198,10 @@ TEST_F(PictureMenu, AFailedSaveShowsWhyAndWritesNothing) {
   EXPECT_FALSE(QFile::exists(unknown));
 }
 
-// A full disk: the old file keeps its contents. Needs a small tmpfs of the
-// test's own, which only a privileged test can mount.
+// A full disk: the old file keeps its contents, and the box says why in
+// Japanese. Needs a small tmpfs of the test's own, which only a privileged
+// test can mount. The disk is filled to the last byte, so that no picture
+// fits, however small.
 TEST_F(PictureMenu, AFullDiskLeavesTheOldFileAsItWas) {
   const QString disk = Path(QStringLiteral("small-disk"));
   ASSERT_TRUE(QDir().mkpath(disk));
@@ -211,16 +219,40 @@ TEST_F(PictureMenu, AFullDiskLeavesTheOldFileAsItWas) {
   while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
   }
   filler.close();
-  // Enough room for a short file, not for a picture.
-  ASSERT_TRUE(QFile::resize(filler.fileName(), filler.size() - 4096));
 
   bool saved = true;
   const QString message = SaveShowingMessage(target, saved);
   EXPECT_FALSE(saved);
-  EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("詳細: ディスクの空き容量が足りません。")))
+      << message.toStdString();
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
   EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A file on a read-only disk is refused before anything is drawn, with the
+// reason in Japanese, and left as it was.
+TEST_F(PictureMenu, AFileThatCannotBeWrittenIsRefusedInJapanese) {
+  const QString disk = Path(QStringLiteral("read-only"));
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QByteArray diskPath = QFile::encodeName(disk);
+  if (::mount("tmpfs", diskPath.constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here (needs privileges)";
+  const auto unmount = qScopeGuard([&] { ::umount(diskPath.constData()); });
+  const QString target = disk + QStringLiteral("/picture.png");
+  QFile old(target);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the old picture");
+  old.close();
+  ASSERT_EQ(::mount("tmpfs", diskPath.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+
+  bool saved = true;
+  const QString message = SaveShowingMessage(target, saved);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(message.contains(QStringLiteral("詳細: 読み取り専用のファイルシステムです。")))
+      << message.toStdString();
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
 }
 
 // The dialog: a name without an extension takes the chosen filter's, and the
@@ -351,6 +383,109 @@ TEST_F(PictureMenu, SavesTheTurnAsAVideoLeavingTheViewAlone) {
   EXPECT_TRUE(message.contains(QStringLiteral(".mp4")));
   EXPECT_FALSE(QFile::exists(wrong));
   EXPECT_TRUE(TViewSnapshot::Of(*FForm) == before);
+}
+
+// The program loads Qt's own Japanese texts at start, whatever the locale:
+// the save dialog's buttons and labels are then Japanese.
+TEST_F(PictureMenu, SaveDialogSpeaksJapaneseInAnyLocale) {
+  QLocale::setDefault(QLocale::c());
+  ASSERT_TRUE(LoadToolkitJapanese(*QCoreApplication::instance()));
+  QStringList buttons;
+  QString fileNameLabel;
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+                               buttons << button->text().remove(QLatin1Char('&'));
+                             fileNameLabel = dialog->labelText(QFileDialog::FileName);
+                             dialog->reject();
+                           });
+  EXPECT_TRUE(buttons.contains(QStringLiteral("保存"))) << buttons.join(u' ').toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u' ').toStdString();
+  EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
+  EXPECT_NE(fileNameLabel, QStringLiteral("File &name:"));
+}
+
+// A name typed without an extension, while the name with the filter's
+// extension exists: the dialog asks about that file, and answered no, it
+// stays as it was.
+TEST_F(PictureMenu, SaveDialogAsksBeforeReplacingTheNameWithTheFiltersExtension) {
+  const QString existing = Path(QStringLiteral("picture.png"));
+  QFile old(existing);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the old picture");
+  old.close();
+  QString question;
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             dialog->selectNameFilter(dialog->nameFilters().at(0));
+                             dialog->selectFile(Path(QStringLiteral("picture")));
+                             AnswerModal<QMessageBox>(
+                                 [&] { QMetaObject::invokeMethod(dialog, "accept"); },
+                                 [&](QMessageBox *box) {
+                                   question = box->text();
+                                   box->done(QMessageBox::No);
+                                 });
+                             if (dialog->isVisible()) dialog->reject();
+                           });
+  EXPECT_TRUE(question.contains(QStringLiteral("picture.png"))) << question.toStdString();
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
+}
+
+// A save that failed leaves the remembered folder as it was.
+TEST_F(PictureMenu, OnlyASuccessfulSaveIsRemembered) {
+  const QString folder = Path(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // A link that leads nowhere: the dialog takes the name, the save refuses it.
+  ASSERT_TRUE(
+      QFile::link(QStringLiteral("gone/picture.png"), folder + QStringLiteral("/taken.png")));
+  const QString before = TPictureMenu::LastFolder();
+  ASSERT_NE(before, folder);
+  QString message;
+  AnswerModal<QFileDialog>(
+      [&] {
+        AnswerModal<QMessageBox>([&] { FMenu->SaveAction->trigger(); },
+                                 [&](QMessageBox *box) {
+                                   message = box->text();
+                                   box->close();
+                                 });
+      },
+      [&](QFileDialog *dialog) {
+        dialog->selectFile(folder + QStringLiteral("/taken.png"));
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+  EXPECT_TRUE(message.startsWith(QStringLiteral("画像を保存できませんでした。")))
+      << message.toStdString();
+  EXPECT_EQ(TPictureMenu::LastFolder(), before);
+}
+
+// A settings file far larger than any this program writes is neither read
+// nor rewritten: the stored defaults hold, and the file stays as it was.
+TEST_F(PictureMenu, AnOversizedSettingsFileIsLeftAlone) {
+  const QString folder = Path(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString config = Path(QStringLiteral("config/vorlane"));
+  ASSERT_TRUE(QDir().mkpath(config));
+  QFile settings(config + QStringLiteral("/vorlane.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[save]\nlastFolder=" + QFile::encodeName(folder) + "\n[garbage]\n");
+  for (int line = 0; line < 20000; ++line) settings.write("x" + QByteArray::number(line) + "=y\n");
+  settings.close();
+  const QByteArray before = [&] {
+    settings.open(QIODevice::ReadOnly);
+    return settings.readAll();
+  }();
+  settings.close();
+
+  EXPECT_EQ(TPictureMenu::LastFolder(), QDir::homePath());
+  AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
+                           [&](QFileDialog *dialog) {
+                             dialog->selectFile(folder + QStringLiteral("/cube.png"));
+                             QMetaObject::invokeMethod(dialog, "accept");
+                           });
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/cube.png")));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings.readAll(), before);
 }
 
 // Printed to a PDF file, the picture sits in the middle of the sheet, as

@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         TGoodLine{"--zoom 2 -o a.png", {.Size = {1362, 1018}, .Zoom = 2}},
         TGoodLine{"--zoom=1.5 -o a.png", {.Size = {1022, 764}, .Zoom = 1.5}},
         TGoodLine{"--zoom 0.25 -o a.png", {.Size = {170, 127}, .Zoom = 0.25}},
-        TGoodLine{"--zoom 16 -o a.png", {.Size = {10896, 8144}, .Zoom = 16}},
+        TGoodLine{"--zoom 6 -o a.png", {.Size = {4086, 3054}, .Zoom = 6}},
+        TGoodLine{"--zoom 16 --size 4096x4096 -o a.png",
+                  {.Size = {4096, 4096}, .SizeGiven = true, .Zoom = 16}},
         TGoodLine{"--zoom 3 --size 800x600 -o a.png",
                   {.Size = {800, 600}, .SizeGiven = true, .Zoom = 3}},
         // --fit: the smaller ratio, so that the whole surface fits either way.
@@ -89,15 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {.Size = {1362, 2000}, .SizeGiven = true, .Zoom = 2}},
         TGoodLine{"--size 3000x1018 --fit -o a.png",
                   {.Size = {3000, 1018}, .SizeGiven = true, .Zoom = 2}},
-        TGoodLine{"--fit -o a.png", {.Zoom = 1}},
         TGoodLine{"--background none -o a.png", {.Background = QColor(Qt::transparent)}},
         TGoodLine{"--background white -o a.png", {.Background = QColor(255, 255, 255)}},
         TGoodLine{"--background #102030 -o a.png", {.Background = QColor(16, 32, 48)}},
         TGoodLine{"-o a.svg", {.Output = "a.svg", .Format = TPictureFormat::Svg}},
         TGoodLine{"-o A.PDF", {.Output = "A.PDF", .Format = TPictureFormat::Pdf}},
-        TGoodLine{"--output=dir/b.PNG", {.Output = "dir/b.PNG"}},
-        // The last of a repeated option counts.
-        TGoodLine{"--solid 1 --solid 3 -o b.png -o a.png", {.Solid = 3}}));
+        TGoodLine{"--output=dir/b.PNG", {.Output = "dir/b.PNG"}}));
 
 struct TBadLine {
   const char *Line;
@@ -166,7 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"--turntable --fps 121 -o a.gif", "1..120"},
         TBadLine{"--turntable=1 -o a.mp4", "--turntable takes no value"},
         TBadLine{"--turntable --background none -o a.mp4", "transparent"},
-        TBadLine{"--turntable --background #80ff0000 -o a.webm", "transparent"}));
+        TBadLine{"--turntable --background #80ff0000 -o a.webm", "transparent"},
+        // Whole strings only: a trailing newline is not a number's end.
+        TBadLine{"--solid 1\n -o a.png", "'1\\n'"},
+        TBadLine{"--latitude -15\n -o a.png", "'-15\\n'"},
+        TBadLine{"--size 100x100\n -o a.png", "'100x100\\n'"},
+        // An option given twice, whichever value is wrong, and however named.
+        TBadLine{"--solid 9 --solid 1 -o a.png", "--solid is given more than once"},
+        TBadLine{"-o x.jpg -o y.png", "--output is given more than once"},
+        TBadLine{"-o y.png --output=z.png", "--output is given more than once"},
+        TBadLine{"--fit --fit --size 100x100 -o a.png", "--fit is given more than once"},
+        TBadLine{"--body-edges --body-edges -o a.png", "--body-edges"},
+        // The picture's limit holds however the size is reached.
+        TBadLine{"--zoom 16 -o a.png", "10896x8144"}, TBadLine{"--zoom 6.02 -o a.png", "4096"},
+        TBadLine{"--fit -o a.png", "--fit needs --size"},
+        // Outside text is quoted with its control characters escaped.
+        TBadLine{"--background red\x1b[0m -o a.png", "'red\\e[0m'"},
+        TBadLine{"--zoom 1\t -o a.png", "'1\\t'"}));
 
 // --turntable: the format by the extension, the turn from the longitude.
 struct TTurnLine {

@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"UnknownShortOption", {QStringLiteral("-x")}, "'x'"},
         TRefusalCase{"Argument", {QStringLiteral("picture.png")}, "picture.png"},
         TRefusalCase{"ToolkitOptionWithoutValue", {QStringLiteral("-platform")}, "platform"},
+        // The toolkit would pass over these without a word.
+        TRefusalCase{"ToolkitOptionWithEquals",
+                     {QStringLiteral("--platform=offscreen")},
+                     "'--platform=offscreen'"},
+        TRefusalCase{"SingleDashToolkitOptionWithEquals",
+                     {QStringLiteral("-style=fusion")},
+                     "as in -style fusion"},
+        TRefusalCase{"ControlCharacters", {QStringLiteral("a\n\x1b[31mb")}, "'a\\n\\e[31mb'"},
         TRefusalCase{
             "HelpAmongUnknown", {QStringLiteral("--help"), QStringLiteral("--bogus")}, "bogus"}),
     [](const testing::TestParamInfo<TRefusalCase> &info) { return info.param.Name; });
@@ -176,6 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"WAYLAND_DISPLAY", "/nonexistent/wl"}},
                        "Wayland display"}),
     [](const testing::TestParamInfo<TNoDisplayCase> &info) { return info.param.Name; });
+
+// A platform this Qt has no plugin for: one line naming it and those there
+// are, and status 1, instead of the toolkit's abort.
+TEST(StartUp, UnknownPlatformSaysSoInOneLine) {
+  QProcessEnvironment environment = ConsoleEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("bogus"));
+  const TOutcome outcome = RunToEnd({}, environment);
+  EXPECT_EQ(outcome.ExitCode, 1);
+  ASSERT_EQ(outcome.StderrLines.size(), 1) << outcome.StderrLines.join(u'\n').toStdString();
+  EXPECT_TRUE(outcome.StderrLines[0].contains(QStringLiteral("no platform 'bogus'")))
+      << outcome.StderrLines[0].toStdString();
+  EXPECT_TRUE(outcome.StderrLines[0].contains(QStringLiteral("offscreen")));
+}
 
 // The toolkit's own options reach the toolkit: without a display, -platform
 // offscreen is what lets the window open.

@@ -58,6 +58,6 @@ for _ in $(seq "$wait_seconds"); do
     exit 0
   fi
 done
-cp "$work/screen.png" "${TMPDIR:-/tmp}/xvfb_test_screen.png" 2>/dev/null || true
+keep_picture "$work/screen.png" xvfb_test_screen
 fail "surface ${crop} shows $cyan pale cyan, $blue blue, $red red pixels of $area" \
-  "(screenshot kept as ${TMPDIR:-/tmp}/xvfb_test_screen.png)"
+  "(screenshot kept as $kept)"

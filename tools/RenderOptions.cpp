@@ -5,11 +5,14 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
+#include "app/PictureZoom.h"
 #include "app/ProgramIdentity.h"
 #include "app/SceneColors.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -30,9 +33,11 @@ const TNamedValue OptionNames[] = {
     {"truncated", fgTruncated},
 };
 
-// Only plain decimal integers: no blanks, no fractions, no base prefixes.
+// Only plain decimal integers: no blanks, no fractions, no base prefixes,
+// nothing after them (not even a newline).
 bool IsDecimal(const QString &text) {
-  static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+  static const QRegularExpression decimal(
+      QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
   return decimal.match(text).hasMatch();
 }
 
@@ -46,10 +51,6 @@ std::optional<int> ParseInteger(const QString &text) {
 
 bool InRange(const std::optional<int> &value, int lo, int hi) {
   return value && *value >= lo && *value <= hi;
-}
-
-QString Quoted(const QString &text) {
-  return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 QString RangeText(int lo, int hi) {
@@ -80,13 +81,14 @@ std::optional<QString> ReadWhole(const QString &option, const QString &text, int
     return QStringLiteral("%1: %2 is not a whole number").arg(option, Quoted(text));
   const std::optional<int> number = ParseInteger(text);
   if (!InRange(number, lo, hi))
-    return QStringLiteral("%1: %2 is outside %3").arg(option, text, RangeText(lo, hi));
+    return QStringLiteral("%1: %2 is outside %3").arg(option, Quoted(text), RangeText(lo, hi));
   value = *number;
   return std::nullopt;
 }
 
 std::optional<QString> ReadSize(const QString &option, const QString &text, QSize &size) {
-  static const QRegularExpression widthByHeight(QStringLiteral("^([0-9]+)x([0-9]+)$"));
+  static const QRegularExpression widthByHeight(
+      QRegularExpression::anchoredPattern(QStringLiteral("([0-9]+)x([0-9]+)")));
   const QRegularExpressionMatch match = widthByHeight.match(text);
   if (!match.hasMatch())
     return QStringLiteral("%1: %2 is not a size written WIDTHxHEIGHT, such as %3x%4")
@@ -98,7 +100,7 @@ std::optional<QString> ReadSize(const QString &option, const QString &text, QSiz
   if (!InRange(width, MinSurfaceSide, MaxSurfaceSide) ||
       !InRange(height, MinSurfaceSide, MaxSurfaceSide))
     return QStringLiteral("%1: %2 is outside %3 pixels on a side")
-        .arg(option, text, RangeText(MinSurfaceSide, MaxSurfaceSide));
+        .arg(option, Quoted(text), RangeText(MinSurfaceSide, MaxSurfaceSide));
   size = QSize(*width, *height);
   return std::nullopt;
 }
@@ -156,12 +158,16 @@ std::optional<QString> ReadStep(const QString &option, const QString &text, int 
 // " mm", when it has one).
 std::optional<QString> ReadReal(const QString &option, const QString &text, double lo, double hi,
                                 const QString &unit, double &result) {
-  bool ok = false;
-  const double value = QLocale::c().toDouble(text, &ok);
+  bool ok = text == text.trimmed();
+  const double value = ok ? QLocale::c().toDouble(text, &ok) : 0;
   if (!ok || !std::isfinite(value))
     return QStringLiteral("%1: %2 is not a number").arg(option, Quoted(text));
   if (value < lo || value > hi)
-    return QStringLiteral("%1: %2 is outside %3..%4%5").arg(option, text).arg(lo).arg(hi).arg(unit);
+    return QStringLiteral("%1: %2 is outside %3..%4%5")
+        .arg(option, Quoted(text))
+        .arg(lo)
+        .arg(hi)
+        .arg(unit);
   result = value;
   return std::nullopt;
 }
@@ -208,14 +214,32 @@ struct TOptionSet {
   QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
   QCommandLineOption Version{QStringLiteral("version")};
 
+  std::array<const QCommandLineOption *, 23> All() const {
+    return {&Solid, &Option,     &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size,   &Zoom,
+            &Fit,   &Background, &Paper,     &Landscape,     &Caption,  &Turntable, &Step,   &Fps,
+            &Net,   &EdgeMm,     &NoTabs,    &Dpi,           &Output,   &Help,      &Version};
+  }
+
   void AddTo(QCommandLineParser &parser) const {
-    for (const QCommandLineOption *option :
-         {&Solid, &Option,     &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size,   &Zoom,
-          &Fit,   &Background, &Paper,     &Landscape,     &Caption,  &Turntable, &Step,   &Fps,
-          &Net,   &EdgeMm,     &NoTabs,    &Dpi,           &Output,   &Help,      &Version})
-      parser.addOption(*option);
+    for (const QCommandLineOption *option : All()) parser.addOption(*option);
   }
 };
+
+QString DashedName(const QString &name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// An option given twice would hide one of its values, perhaps a wrong one:
+// refused rather than guessed at.
+std::optional<QString> RepeatedOption(const QCommandLineParser &parser, const TOptionSet &set) {
+  const QStringList given = parser.optionNames();
+  for (const QCommandLineOption *option : set.All()) {
+    const auto isThis = [&](const QString &name) { return option->names().contains(name); };
+    if (std::count_if(given.begin(), given.end(), isThis) > 1)
+      return QStringLiteral("%1 is given more than once").arg(DashedName(option->names().last()));
+  }
+  return std::nullopt;
+}
 
 bool IsHelp(const QString &argument) {
   return argument == QLatin1String("--help") || argument == QLatin1String("-h");
@@ -259,10 +283,10 @@ QString ParseFailure(const QCommandLineParser &parser, const QStringList &argume
         options.Net.names().contains(bare) || options.NoTabs.names().contains(bare) ||
         options.Version.names().contains(bare);
     if (isFlag && argument.contains(QLatin1Char('=')))
-      return QStringLiteral("%1 takes no value").arg(name);
+      return QStringLiteral("%1 takes no value").arg(Escaped(name));
   }
   // Only the last argument can lack its value.
-  return QStringLiteral("%1 needs a value").arg(WrittenName(arguments.last()));
+  return QStringLiteral("%1 needs a value").arg(Escaped(WrittenName(arguments.last())));
 }
 
 // Reads every valued option that is set; the first problem ends the reading.
@@ -270,8 +294,7 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
                                   TRenderOptions &options) {
   const auto value = [&](const QCommandLineOption &option) { return parser.value(option); };
   const auto name = [&](const QCommandLineOption &option) {
-    const QString first = option.names().last();
-    return (first.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + first;
+    return DashedName(option.names().last());
   };
   std::optional<QString> error;
   if (!error && parser.isSet(set.Solid))
@@ -328,17 +351,27 @@ std::optional<QString> MixedKinds(const QCommandLineParser &parser, const TOptio
 
 // The picture's size and zoom: --fit makes the window's whole surface fill
 // the picture, the smaller of the two ratios keeping its proportions; without
-// --size the picture is the surface times the zoom, rounded (a half up).
-void ChooseSizeAndZoom(bool fit, TRenderOptions &options) {
+// --size the picture is the surface times the zoom, rounded (a half up), and
+// holds to the same limit as a size given.
+std::optional<QString> ChooseSizeAndZoom(bool fit, TRenderOptions &options) {
   const QSize stored = StoredSurfaceBounds.size();
-  if (fit && options.SizeGiven) {
-    options.Zoom = std::min(static_cast<double>(options.Size.width()) / stored.width(),
-                            static_cast<double>(options.Size.height()) / stored.height());
+  if (fit) {
+    options.Zoom =
+        FitZoom({options.Size.width(), options.Size.height()}, {stored.width(), stored.height()});
+    return std::nullopt;
   }
-  if (!options.SizeGiven) {
-    options.Size = QSize(static_cast<int>(std::lround(stored.width() * options.Zoom)),
-                         static_cast<int>(std::lround(stored.height() * options.Zoom)));
-  }
+  if (options.SizeGiven) return std::nullopt;
+  options.Size =
+      QSize(ZoomedSide(stored.width(), options.Zoom), ZoomedSide(stored.height(), options.Zoom));
+  if (options.Size.width() <= MaxSurfaceSide && options.Size.height() <= MaxSurfaceSide)
+    return std::nullopt;
+  return QStringLiteral(
+             "--zoom %1 makes a picture of %2x%3 pixels, past %4 on a side; give a "
+             "smaller --zoom, or --size")
+      .arg(options.Zoom)
+      .arg(options.Size.width())
+      .arg(options.Size.height())
+      .arg(MaxSurfaceSide);
 }
 
 }  // namespace
@@ -359,6 +392,8 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
   if (!parser.parse(QStringList{QStringLiteral("vorlane-render")} + arguments))
     return Failure(ParseFailure(parser, arguments, set));
   if (parser.isSet(set.Version)) return Request(TParsedArguments::Version);
+  if (const std::optional<QString> repeated = RepeatedOption(parser, set))
+    return Failure(*repeated);
   if (!parser.positionalArguments().isEmpty())
     return Failure(
         QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
@@ -370,6 +405,8 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
   const bool fit = parser.isSet(set.Fit);
   if (fit && parser.isSet(set.Zoom))
     return Failure(QStringLiteral("--fit chooses the zoom itself: give --fit or --zoom"));
+  if (fit && !options.SizeGiven)
+    return Failure(QStringLiteral("--fit needs --size: it fits the picture to that size"));
   const bool turntable = parser.isSet(set.Turntable);
   for (const QCommandLineOption *videoOnly : {&set.Step, &set.Fps}) {
     if (!turntable && parser.isSet(*videoOnly))
@@ -400,7 +437,7 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
         QStringLiteral("--background: an MP4 or WebM video cannot be transparent; "
                        "give a colour, or write a .gif"));
   options.Turn.Start = options.Longitude;
-  ChooseSizeAndZoom(fit, options);
+  if (const std::optional<QString> error = ChooseSizeAndZoom(fit, options)) return Failure(*error);
 
   TParsedArguments result;
   result.Kind = TParsedArguments::Render;

@@ -20,6 +20,7 @@
 #include "net/NetSearch.h"
 #include "net/Paper.h"
 #include "net/Sheet.h"
+#include "platform/RuntimeFolderNotice.h"
 #include "platform/SafeFile.h"
 #include "tools/Interruption.h"
 #include "tools/RenderOptions.h"
@@ -205,6 +206,7 @@ int main(int argc, char **argv) {
   // colours; the platform without a screen gives them, whatever display is
   // set, since nothing is shown.
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  HideRuntimeFolderNotice();
   QGuiApplication application(argc, argv);
   if (sheet) return RenderNet(parsed.Options, *sheet, file);
   return Render(parsed.Options, file);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ControlChoices.h"
+#include "app/FigureFacts.h"
 #include "web/PageMain.h"
 #include "web/PictureChecksum.h"
 #include "web/SurfaceCap.h"
@@ -86,6 +88,21 @@ EMSCRIPTEN_KEEPALIVE int TrackBarIdoKeyDown(const char *key) {
 
 EMSCRIPTEN_KEEPALIVE int TrackBarKdoKeyDown(const char *key) {
   return Page->TrackBarKdoKeyDown(key) ? 1 : 0;
+}
+
+// One step of the figure turning by itself: the longitude bar's, as if the
+// user moved it.
+EMSCRIPTEN_KEEPALIVE void PageTurnStep() {
+  Page->TrackBarKdoChange(LongitudeAfterTurnStep(Page->Controls().Longitude));
+}
+
+// The figure's block, in UTF-8, one line per line of the window's block;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *ShownFigureFacts() {
+  static std::string text;
+  const auto untranslated = [](const char *, const char *source) { return std::string(source); };
+  text = FigureFactsText(FigureFactsOf(Page->Scene().Solid(), Page->Scene().Mode()), untranslated);
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void ButtonCloseClick() {

@@ -64,8 +64,8 @@ class TImageHost {
 // The image control: it owns a bitmap and the canvas that draws on it, which
 // its view shows at its top-left corner. The bitmap is created at the first
 // use of the canvas, with the control's size at that moment times its pixel
-// ratio, and keeps that size. A new control is 105 x 105 pixels until
-// aligned or sized.
+// ratio, and keeps that size until SetPixelRatio makes it anew. A new
+// control is 105 x 105 pixels until aligned or sized.
 //
 // The pixel ratio is the number of bitmap pixels to a pixel of the control's
 // size: at first the owner's device pixel ratio, so that on a high-density
@@ -98,8 +98,8 @@ class TImage : private TCanvasHost {
 
   double PixelRatio() const { return FBitmap.PixelRatio(); }
   // Makes the bitmap anew at the control's size times ratio (> 0), all white,
-  // when the ratio differs from the bitmap's; the canvas keeps its pen and
-  // brush.
+  // when the ratio or that size differs from the bitmap's; the canvas keeps
+  // its pen and brush.
   void SetPixelRatio(double ratio);
 
   // The view that shows the control, or none.

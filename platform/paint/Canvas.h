@@ -62,6 +62,13 @@ class TCanvas {
   // RGB). A seed outside the bitmap, or a border fill seeded on the border
   // colour, changes nothing.
   void FloodFill(int x, int y, TColor color, TFillStyle style);
+  // Hands visit(row, left, right) every run of the region that FloodFill
+  // would paint from the same seed, and paints nothing: a question asked
+  // before a fill whose border may not close.
+  template <typename TVisit>
+  void VisitFillRegion(int x, int y, TColor color, TFillStyle style, TVisit &&visit) {
+    FFill.Fill(FBitmap, TPoint{x, y}, Resolve(color), style, visit);
+  }
 
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 

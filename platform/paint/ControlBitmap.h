@@ -40,11 +40,13 @@ class TControlBitmap {
   double PixelRatio() const { return FPixelRatio; }
 
   // Makes the bitmap anew at width x height times ratio (> 0), all white,
-  // when there is none yet or its ratio differs; the canvas keeps its pen
-  // and brush. Returns whether a new bitmap was made.
+  // when there is none yet or its ratio or size differs; the canvas keeps
+  // its pen and brush. Returns whether a new bitmap was made.
   bool SetPixelRatio(int width, int height, double ratio) {
     if (!(ratio > 0)) return false;
-    if (FCanvas && ratio == FPixelRatio) return false;
+    const bool sameSize = FBitmap.Width() == ScaledSide(width, ratio) &&
+                          FBitmap.Height() == ScaledSide(height, ratio);
+    if (FCanvas && ratio == FPixelRatio && sameSize) return false;
     if (FCanvas)
       MakeBitmap(width, height, ratio);
     else

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <cstdio>
 
+#include "app/FigureBlock.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "platform/ImageView.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv) {
   }
   layout["PanelBottom"] = Place(f, f.PanelBottom);
   layout["ButtonClose"] = Place(f, f.ButtonClose, f.ButtonClose->Caption());
+  layout["FigureBlock"] = Place(f, f.FigureBlock(), f.FigureBlock()->text());
   std::fputs(QJsonDocument(layout).toJson().constData(), stdout);
   return 0;
 }

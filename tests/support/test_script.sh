@@ -17,10 +17,19 @@ end_test() {
   set +e
   for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
     pid=${started_pids[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    # A stopped process ends on SIGTERM only once it runs again.
+    kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
   rm -rf "$work"
   exit "$status"
+}
+
+# keep_picture FILE NAME copies a picture worth looking at after a failure
+# to a new file of the system's temporary folder, named after NAME and
+# unique to this run, and sets $kept to its path.
+keep_picture() {
+  kept=$(mktemp "${TMPDIR:-/tmp}/$2.XXXXXX.png") && cp "$1" "$kept" 2>/dev/null ||
+    kept="(not kept)"
 }
 
 fail() {

@@ -18,8 +18,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import STORED_VIEWPORT, Browser, StaticServer  # noqa: E402
-from page_views import (KEY_CODES, SHIFT_MODIFIER, STORED, VIRTUAL_KEYS,  # noqa: E402
-                        await_address_view, fragment_of, png_rgba, render_arguments)
+from page_views import (CTRL_MODIFIER, KEY_CODES, SHIFT_MODIFIER, STORED,  # noqa: E402
+                        VIRTUAL_KEYS, address_view, await_address_view, fragment_of, png_rgba,
+                        render_arguments)
 
 PAGE_DIR, RENDER, LAYOUT = sys.argv[1:4]
 # A bar step in the page may take this long before the test fails; the
@@ -191,7 +192,7 @@ class PageTest(PageCase):
         self.browser.evaluate("""window.OwnText = (e) => {
             const caption = e.querySelector(':scope > .caption, :scope > .panelcaption');
             if (caption) return caption.textContent;
-            return e.matches('label, button, .label') ? e.textContent : ''; }""")
+            return e.matches('label, button, .label, #FigureBlock') ? e.textContent : ''; }""")
         self.assertEqual(self.browser.evaluate("document.title"), self.layout["FormMain"]["text"])
         for name, control in self.layout.items():
             if name == "FormMain":
@@ -260,6 +261,58 @@ class PageTest(PageCase):
         # After so many quick changes the address still follows the last one.
         self.key("TrackBarKdo", "ArrowRight")
         self.assert_picture_of({**STORED, "lon": 76})
+
+
+class LessonAidsTest(PageCase):
+    """The figure's block and the figure turning by itself, from the same
+    C++ as the window's."""
+
+    def block_text(self):
+        return self.browser.evaluate("document.getElementById('FigureBlock').textContent")
+
+    def test_the_figure_block_follows_every_choice(self):
+        self.open()
+        self.assertEqual(self.block_text(),
+                         "切頂二十面体\n頂点 60　辺 90　面 32\n六角形 20・五角形 12\n"
+                         "60 − 90 + 32 = 2")
+        self.click("RadioGroupN1")
+        self.click("RadioGroupOption1")
+        self.click("CheckListBoxDraw0")
+        self.assertEqual(self.block_text(),
+                         "正八面体\n本体：正六面体\n頂点 6　辺 12　面 8\n三角形 8\n6 − 12 + 8 = 2")
+        self.open("#solid=4&option=2")
+        self.assertTrue(self.block_text().startswith("二十・十二面体\n頂点 30　辺 60　面 32\n"))
+        # The block shows its whole text inside its box.
+        self.assertTrue(self.browser.evaluate(
+            "(() => { const b = document.getElementById('FigureBlock');"
+            " return b.scrollHeight <= b.clientHeight && b.scrollWidth <= b.clientWidth; })()"))
+
+    def test_auto_rotate_turns_by_the_longitude_bar_until_a_key_on_a_bar(self):
+        self.open()
+        self.browser.call("Input.dispatchKeyEvent", type="rawKeyDown", key="r", code="KeyR",
+                          windowsVirtualKeyCode=82, modifiers=CTRL_MODIFIER)
+        self.browser.call("Input.dispatchKeyEvent", type="keyUp", key="r", code="KeyR",
+                          windowsVirtualKeyCode=82, modifiers=CTRL_MODIFIER)
+        self.assertEqual(self.browser.evaluate(
+            "document.getElementById('ImageMenuAutoRotate').getAttribute('aria-checked')"),
+            "true")
+        time.sleep(0.5)
+        self.key("TrackBarIdo", "ArrowDown")
+        stopped = address_view(self.browser)
+        time.sleep(0.2)
+        view = address_view(self.browser)
+        self.assertEqual(view, stopped)
+        self.assertGreater(view["lon"], STORED["lon"])
+        self.assertEqual(view["lat"], STORED["lat"] + 1)
+        self.assert_picture_of(view)
+
+    def test_auto_rotate_wraps_from_180_to_minus_180(self):
+        self.open("#lon=179")
+        self.browser.evaluate("Promise.resolve()")
+        for expected in (180, -180, -179):
+            self.browser.evaluate("window.vorlanePageReady.then((m) => m._PageTurnStep())")
+            self.assertEqual(self.browser.evaluate(
+                "window.vorlanePageReady.then((m) => m._ShownLongitude())"), expected)
 
 
 class PictureMenuTest(PageCase):

@@ -52,3 +52,4 @@ VIRTUAL_KEYS = {"End": 35, "Home": 36, "ArrowLeft": 37, "ArrowUp": 38, "ArrowRig
                 "ArrowDown": 40, "PageUp": 33, "PageDown": 34, "Tab": 9, " ": 32}
 KEY_CODES = {" ": "Space"}
 SHIFT_MODIFIER = 8
+CTRL_MODIFIER = 2

@@ -96,7 +96,7 @@ function openPage(module) {
   const barIdo = document.getElementById('TrackBarIdo');
   const barKdo = document.getElementById('TrackBarKdo');
   const menu = document.getElementById('ImageMenu');
-  const menuItems = [...menu.querySelectorAll('[role="menuitem"]')];
+  const menuItems = [...menu.querySelectorAll('[role^="menuitem"]')];
   const undoButton = document.getElementById('ToolUndo');
   const fullscreenButton = document.getElementById('ToolFullscreen');
   const panelImage = document.getElementById('PanelImage');
@@ -107,6 +107,8 @@ function openPage(module) {
   const fittedZoom = (width, height) =>
     Math.min(width / StoredSurface.width, height / StoredSurface.height);
   const fragmentLimit = module._PageFragmentLimit();
+  const figureBlock = document.getElementById('FigureBlock');
+  const autoRotateItem = document.getElementById('ImageMenuAutoRotate');
 
   const withString = (name, text, returns = null) =>
     module.ccall(name, returns, ['string'], [text]);
@@ -145,6 +147,8 @@ function openPage(module) {
     barKdo.value = view.longitude;
     barIdo.setAttribute('aria-valuetext', latitudeText(view.latitude));
     barKdo.setAttribute('aria-valuetext', longitudeText(view.longitude));
+    // As text, never as markup.
+    figureBlock.textContent = module.UTF8ToString(module._ShownFigureFacts());
   }
 
   // What the picture shows, in words: for the canvas's description, which a
@@ -403,6 +407,38 @@ function openPage(module) {
       if (pointers.size < 2) pinchStart = null;
     });
   }
+
+  // The figure turning by itself: about thirty steps a second, each the
+  // longitude bar's, as if the user moved it; any action of the user's on
+  // the bars or the picture stops it. The history takes the view where it
+  // stops, not every step.
+  const TurnStepsPerSecond = 30;
+  let turnTimer = 0;
+  function setAutoRotate(on) {
+    clearInterval(turnTimer);
+    turnTimer = on ? setInterval(forward(() => module._PageTurnStep(), settleSoon),
+                                 1000 / TurnStepsPerSecond) : 0;
+    autoRotateItem.setAttribute('aria-checked', on ? 'true' : 'false');
+  }
+  const stopAutoRotate = () => setAutoRotate(false);
+  for (const bar of [barIdo, barKdo]) {
+    for (const type of ['pointerdown', 'wheel']) bar.addEventListener(type, stopAutoRotate);
+    bar.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey) stopAutoRotate();  // Ctrl+R itself toggles below
+    });
+  }
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.button === 0) stopAutoRotate();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.key.toLowerCase() !== 'r') return;
+    event.preventDefault();  // not the browser's reload
+    setAutoRotate(!turnTimer);
+  });
+  autoRotateItem.addEventListener('click', () => {
+    hideMenu(false);
+    setAutoRotate(!turnTimer);
+  });
 
   // The picture's commands, from the toolbar, the picture's menu and keys.
   const pictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
