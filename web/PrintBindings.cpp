@@ -4,6 +4,7 @@
 // the desktop's handouts on 白. It lives from the print's start to its end.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/paint/Colors.h"
@@ -18,11 +19,16 @@ std::unique_ptr<TPageMain> Print;
 
 extern "C" {
 
-// Draws the view of the fragment on a surface of width x height pixels at
-// zoom, as the page's own surface at a device pixel ratio of 1.
-EMSCRIPTEN_KEEPALIVE void PrintDraw(int width, int height, double zoom, const char *fragment) {
-  Print = std::make_unique<TPageMain>(width, height, 1, zoom, ReadFragment(fragment));
+// Draws the view of the fragment on a surface of width x height pixels, as
+// the page's own surface at a device pixel ratio of 1, at the zoom at which
+// every view of its solid just fits the shorter side: the figure as large as
+// the paper allows, and as large for every view of it. Returns that zoom.
+EMSCRIPTEN_KEEPALIVE double PrintDraw(int width, int height, const char *fragment) {
+  Print = std::make_unique<TPageMain>(width, height, 1, 1, ReadFragment(fragment));
+  const double zoom = std::min(width, height) / (2 * Print->Scene().FigureRadius());
+  Print->SetZoom(zoom);
   Print->ShowBackgroundAs(clWhite);
+  return zoom;
 }
 
 // The picture: width x height pixels of 4 bytes, red, green, blue, alpha;

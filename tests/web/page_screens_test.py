@@ -104,6 +104,11 @@ class ScreenCase(unittest.TestCase):
         return box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
 
     def click(self, selector):
+        # Scrolled to first, as a user would: on a phone the controls are
+        # below the picture, and on a laptop the column's lower buttons
+        # below the figure's block.
+        self.browser.evaluate(
+            f"document.querySelector({selector!r}).scrollIntoView({{block: 'nearest'}})")
         x, y = self.centre(selector)
         for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
             self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
@@ -286,8 +291,6 @@ class ToolbarAndMenuTest(ScreenCase):
         self.browser.evaluate("document.exitFullscreen()")
 
     def enter_full_screen(self):
-        # Below the picture on a phone: scrolled to first.
-        self.browser.evaluate("document.getElementById('ToolFullscreen').scrollIntoView()")
         self.click("#ToolFullscreen")
         self.assertEqual(self.wait_for("document.fullscreenElement?.id"), "PanelImage")
 
@@ -338,7 +341,8 @@ class ToolbarAndMenuTest(ScreenCase):
         self.assertFalse(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
         self.assertEqual(self.browser.evaluate(focused), "ImageMenuCopy")
         for key, item in (("ArrowDown", "ImageMenuSave"), ("ArrowDown", "ImageMenuPrint"),
-                          ("ArrowDown", "ImageMenuCopy"), ("ArrowUp", "ImageMenuPrint")):
+                          ("ArrowDown", "ImageMenuAutoRotate"), ("ArrowDown", "ImageMenuCopy"),
+                          ("ArrowUp", "ImageMenuAutoRotate")):
             self.press(key)
             self.assertEqual(self.browser.evaluate(focused), item)
         self.press("Escape")
@@ -415,17 +419,22 @@ def rgb_of(path, *convert_options):
 
 class PrintTest(ScreenCase):
     # The screen printed from, and the paper: Chromium's default (Letter) or
-    # A4, both across as the page asks.
+    # A4, both upright as the page asks.
     CASES = (("stored", (909, 552, 1), {}),
              ("laptop", (1366, 768, 2), {}),
-             ("laptop", (1366, 768, 2),
-              {"paperWidth": 210 / 25.4, "paperHeight": 297 / 25.4, "landscape": True}))
+             ("laptop", (1366, 768, 2), {"paperWidth": 210 / 25.4, "paperHeight": 297 / 25.4}))
     MARGIN_PT = 10 / 25.4 * 72
     # Sharp enough on paper: a laser printer's lines of a fifth of a
     # millimetre stay two pixels wide.
     MIN_PPI = 150
     DESCRIPTION_OF_VIEW = "切頂十二面体、緯度 25° 上、経度 40°"
     PALE_CYAN = (0xC0, 0xFF, 0xFF)
+    # The figure of VIEW spans most of the paper's width; any figure at
+    # least this much of it in one direction (a tetrahedron seen along
+    # an axis through two edges spans 1 / √3 of its sphere).
+    MIN_SPAN_OF_VIEW = 0.85
+    MIN_SPAN = 0.55
+    WHITE = (255, 255, 255)
 
     def print_pdf(self, paper, name):
         pdf = base64.b64decode(self.browser.call("Page.printToPDF", **paper)["data"])
@@ -440,6 +449,12 @@ class PrintTest(ScreenCase):
     def screen_state(self):
         return (self.browser.canvas_rgba(), self.box("#Image"), self.box("#PanelMain"),
                 self.browser.evaluate("location.hash"))
+
+    def render_print(self, view, side, zoom):
+        path = os.path.join(self.scratch.name, "rendered.png")
+        subprocess.run([RENDER, *render_arguments(view), f"--zoom={zoom}", "--size",
+                        f"{side}x{side}", "--background", "white", "-o", path], check=True)
+        return path
 
     def test_the_print_is_the_figure_alone_on_white(self):
         for index, (screen, viewport, paper) in enumerate(self.CASES):
@@ -459,7 +474,6 @@ class PrintTest(ScreenCase):
         info = self.run_text("pdfinfo", path)
         self.assertIn("Pages:           1\n", info)
         page_pt = [float(v) for v in info.split("Page size:")[1].split()[0:3:2]]
-        self.assertGreater(page_pt[0], page_pt[1])  # across
         # No control's text: the view's description alone.
         text = self.run_text("pdftotext", "-layout", path, "-")
         self.assertEqual(" ".join(text.split()), self.DESCRIPTION_OF_VIEW)
@@ -467,37 +481,72 @@ class PrintTest(ScreenCase):
         self.assertEqual(len(images), 1)
         columns = images[0].split()
         width, height, ppi = int(columns[3]), int(columns[4]), int(columns[12])
+        self.assertEqual(width, height)
         self.assertGreaterEqual(ppi, self.MIN_PPI)
-        # As wide as the paper less its margins, or nearly, where the
-        # caption's room under it leaves less height.
+        # As wide as the paper less its margins.
         printable = page_pt[0] - 2 * self.MARGIN_PT
-        self.assertGreaterEqual(width / ppi * 72 / printable, 0.95)
-        self.assertLessEqual(width / ppi * 72 / printable, 1.01)
-        # The picture itself is vorlane-render's on white, pixel for pixel.
+        self.assertAlmostEqual(width / ppi * 72 / printable, 1, delta=0.01)
+        # The picture itself is vorlane-render's on white, pixel for pixel,
+        # at the zoom the page chose.
         extracted = os.path.join(self.scratch.name, "printed")
         subprocess.run(["pdfimages", "-png", path, extracted], check=True)
-        rendered = os.path.join(self.scratch.name, "rendered.png")
-        subprocess.run([RENDER, *render_arguments(VIEW), "--fit", "--size", f"{width}x{height}",
-                        "--background", "white", "-o", rendered], check=True)
-        self.assertEqual(rgb_of(extracted + "-000.png"), rgb_of(rendered))
-        self.check_sheet(path)
+        zoom = self.browser.evaluate("document.getElementById('PrintPicture').dataset.zoom")
+        self.assertEqual(rgb_of(extracted + "-000.png"),
+                         rgb_of(self.render_print(VIEW, width, zoom)))
+        self.check_sheet(path, printable / page_pt[0])
 
-    def check_sheet(self, path):
+    def ink_box(self, path):
+        """The box of an image's pixels that are not white, as ImageMagick
+        trims it: left, top, right, bottom."""
+        box = self.run_text("convert", path, "-bordercolor", "white", "-border", "1",
+                            "-format", "%@", "info:")
+        size, left, top = box.replace("+", " ").split()
+        width, height = (int(v) for v in size.split("x"))
+        # Less the border of one pixel.
+        return int(left) - 1, int(top) - 1, int(left) + width - 2, int(top) + height - 2
+
+    def check_sheet(self, path, printable_share):
         """The sheet as a printer's driver rasterises it: white but for the
-        figure, with its blue lines, in its middle, and the caption."""
+        figure, with its blue lines, across the most of the paper's width in
+        its middle, and the caption under it."""
         sheet = os.path.join(self.scratch.name, "sheet")
         subprocess.run(["pdftoppm", "-r", "50", "-png", "-singlefile", path, sheet], check=True)
-        width, height, rgb = rgb_of(sheet + ".png")
-        pixels = [tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)]
+        width, _, rgb = rgb_of(sheet + ".png")
+        pixels = {tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)}
         self.assertTrue(any(b > 200 and r < 80 and g < 80 for r, g, b in pixels))
-        ink = [i for i, pixel in enumerate(pixels) if pixel != (255, 255, 255)]
-        columns = [i % width for i in ink]
-        rows = [i // width for i in ink]
-        # Centred across, and filling the greater part of the sheet's height.
-        self.assertAlmostEqual((min(columns) + max(columns)) / 2 / width, 0.5, delta=0.02)
-        self.assertGreater((max(rows) - min(rows)) / height, 0.5)
-        # Nowhere the screen's pale cyan.
         self.assertNotIn(self.PALE_CYAN, pixels)
+        left, _, right, _ = self.ink_box(sheet + ".png")
+        self.assertAlmostEqual((left + right) / 2 / width, 0.5, delta=0.02)
+        self.assertGreaterEqual((right - left) / (width * printable_share),
+                                self.MIN_SPAN_OF_VIEW)
+
+    def test_every_figure_fits_the_printed_picture(self):
+        # Each solid with each figure, from views where its corners reach
+        # furthest: never cut at the picture's edge, and large in it.
+        self.browser.set_viewport(909, 552, 1)
+        for solid in range(1, 6):
+            for option, lat, lon in ((0, 0, 0), (3, 55, 135)):
+                view = {"solid": solid, "option": option, "edges": 1, "paint": 1,
+                        "lat": lat, "lon": lon}
+                with self.subTest(view=view):
+                    self.open("#" + fragment_of(view))
+                    self.browser.evaluate("dispatchEvent(new Event('beforeprint'))")
+                    # As a PNG, which is quicker to carry than its pixels.
+                    printed, zoom = self.browser.evaluate(
+                        "[document.getElementById('PrintPicture').toDataURL('image/png'),"
+                        " document.getElementById('PrintPicture').dataset.zoom]")
+                    self.browser.evaluate("dispatchEvent(new Event('afterprint'))")
+                    path = os.path.join(self.scratch.name, "printed.png")
+                    with open(path, "wb") as file:
+                        file.write(base64.b64decode(printed.split(",", 1)[1]))
+                    side, height, rgba = png_rgba(path)
+                    self.assertEqual(side, height)
+                    self.assertEqual(png_rgba(self.render_print(view, side, zoom))[2], rgba)
+                    left, top, right, bottom = self.ink_box(path)
+                    self.assertGreater(min(left, top), 0)
+                    self.assertLess(max(right, bottom), side - 1)
+                    self.assertGreaterEqual(max(right - left, bottom - top) / side,
+                                            self.MIN_SPAN)
 
 
 class OfflineTest(ScreenCase):

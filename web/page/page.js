@@ -22,15 +22,12 @@ const MaxPinchFactor = 4;
 // link to the picture is kept for the download.
 const SavedPictureName = '正多面体.png';
 const DownloadLinkLifetime = 60000;
-// The printed picture's place, in CSS pixels (96 to the inch): the larger of
-// A4 and Letter across less the print style sheet's margins (10 mm each
-// side) and the caption's room under it (16 mm); it is drawn at two device
-// pixels to each, 192 to the inch, and the print scales it to the paper.
+// The printed picture, a square as wide as the narrower of A4 and Letter
+// upright less the print style sheet's margins (10 mm each side), in CSS
+// pixels (96 to the inch); it is drawn at two device pixels to each, 192 to
+// the inch, and the print scales it to the paper.
 const CssPixelsPerMm = 96 / 25.4;
-const PrintPlace = {
-  width: (297 - 2 * 10) * CssPixelsPerMm,
-  height: (215.9 - 2 * 10 - 16) * CssPixelsPerMm,
-};
+const PrintSide = (210 - 2 * 10) * CssPixelsPerMm;
 const PrintPixelsPerCssPixel = 2;
 
 // A negative latitude raises the eye above the equator.
@@ -557,8 +554,7 @@ function openPage(module) {
   });
 
   registerOfflineCopy();
-  return pageReady.then(() => preparePrinting(module, { putPixels, fragment, describe,
-                                                        fittedZoom }));
+  return pageReady.then(() => preparePrinting(module, { putPixels, fragment, describe }));
 }
 
 // Printing: as a print starts, the view is drawn anew for the paper, with
@@ -566,17 +562,16 @@ function openPage(module) {
 // canvas, which only a print shows, and the caption under it is the
 // picture's description; as it ends, the picture's memory is given back.
 // From the page's first picture on.
-function preparePrinting(module, { putPixels, fragment, describe, fittedZoom }) {
+function preparePrinting(module, { putPixels, fragment, describe }) {
   const figure = document.getElementById('PrintFigure');
   const canvas = document.getElementById('PrintPicture');
   function drawForPrint() {
     describe();
-    const wanted = [PrintPlace.width * PrintPixelsPerCssPixel,
-                    PrintPlace.height * PrintPixelsPerCssPixel];
-    const scale = Math.min(1, module._PageSurfaceScale(...wanted));
-    const [width, height] = wanted.map((side) => Math.floor(side * scale));
-    module.ccall('PrintDraw', null, ['number', 'number', 'number', 'string'],
-                 [width, height, fittedZoom(width, height), fragment()]);
+    const wanted = PrintSide * PrintPixelsPerCssPixel;
+    const side = Math.floor(wanted * Math.min(1, module._PageSurfaceScale(wanted, wanted)));
+    // The zoom it was drawn at, for whoever checks the print.
+    canvas.dataset.zoom = module.ccall('PrintDraw', 'number', ['number', 'number', 'string'],
+                                       [side, side, fragment()]);
     canvas.width = module._PrintWidth();
     canvas.height = module._PrintHeight();
     putPixels(canvas.getContext('2d', { alpha: false }), module._PrintPixels(), canvas.width,
