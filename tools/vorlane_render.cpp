@@ -131,13 +131,22 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
   return Outcome(saved, options.Format);
 }
 
+// The catalogue's solid and the figure that the options' view chooses.
+TSolidNumber SolidOf(const TRenderOptions &options) {
+  return options.View.SolidItem + MinSolid;
+}
+
+TFigure FigureOf(const TRenderOptions &options) {
+  return static_cast<TFigure>(options.View.OptionItem);
+}
+
 TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
   TSheetOptions sheet;
   const TPaperChoice paper = options.Paper.value_or(TPaperChoice{});
   sheet.Paper = paper.Paper;
   sheet.Landscape = paper.Landscape;
   sheet.Tabs = options.Tabs;
-  sheet.PaintCommon = options.PaintCommon;
+  sheet.PaintCommon = options.View.PaintCommon;
   sheet.Edge = options.EdgeMm;
   return sheet;
 }
@@ -145,7 +154,7 @@ TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
 // The net needs no window: its sheet is laid before the application
 // exists, so that an edge that does not fit costs no toolkit.
 std::optional<TSheet> NetSheet(const TRenderOptions &options) {
-  const TNet net = MakeDefaultNet(options.Solid, static_cast<TFigure>(options.Option));
+  const TNet net = MakeDefaultNet(SolidOf(options), FigureOf(options));
   TSheet sheet = LaySheet(net, SheetOptionsOf(options));
   if (sheet.Fits) return sheet;
   Report(ExitBadInput,
@@ -159,9 +168,8 @@ std::optional<TSheet> NetSheet(const TRenderOptions &options) {
 }
 
 int RenderNet(const TRenderOptions &options, const TSheet &sheet, TSafeFile &file) {
-  const QString title =
-      QStringLiteral("展開図 — ") +
-      QString::fromUtf8(FigureName(options.Solid, static_cast<TFigure>(options.Option)));
+  const QString title = QStringLiteral("展開図 — ") +
+                        QString::fromUtf8(FigureName(SolidOf(options), FigureOf(options)));
   TPictureSaveResult saved;
   try {
     saved = SaveNet(sheet, title, options.Format, options.Dpi, file);
@@ -193,7 +201,10 @@ int main(int argc, char **argv) {
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
-  CatchInterruptions();
+  // A video stops at its next frame when interrupted and removes what it had
+  // begun; a picture is ended by the signal as any program is, its new file
+  // removed by the safe file.
+  if (parsed.Options.Video) CatchInterruptions();
 
   std::optional<TSheet> sheet;
   try {
