@@ -12,6 +12,7 @@
 #include "web/PageEnglish.h"
 #include "web/PageMain.h"
 #include "web/PictureChecksum.h"
+#include "web/SurfaceCap.h"
 #include "web/ViewFragment.h"
 
 namespace {
@@ -33,6 +34,12 @@ EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, double devicePixelRati
 // The surface made anew for a canvas of a new size, at the same view.
 EMSCRIPTEN_KEEPALIVE void PageResize(int width, int height, double devicePixelRatio, double zoom) {
   Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, zoom, Page->Controls());
+}
+
+// The factor, at most 1, by which a canvas of width x height device pixels
+// is drawn smaller to keep within the page's largest bitmap.
+EMSCRIPTEN_KEEPALIVE double PageSurfaceScale(double width, double height) {
+  return SurfaceCapScale(width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void PageZoom(double zoom) {
