@@ -129,6 +129,20 @@ long_name=$(printf 'a%.0s' $(seq 251)).png
 run_render "$render" -o "$work/$long_name"
 [ "$status" = 0 ] || fail "a 255-byte name failed: $(cat "$work/err")"
 
+# Waits until the tool with the process id draws the long picture: its
+# surface is partly in memory, so the target has been checked (at start-up,
+# which a loaded machine can make longer than any fixed wait), and the
+# drawing and the encoding are still ahead.
+wait_drawing() {
+  local pid=$1 resident try
+  for try in $(seq 400); do
+    resident=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || return 0
+    [ "${resident:-0}" -gt $((64 * 1024)) ] && return 0
+    sleep 0.05
+  done
+  fail "the long picture was not drawn after $((try / 20)) s"
+}
+
 # A FIFO or a link swapped in for the target while the picture is drawn is
 # left as it is: the target's kind is checked again before the rename.
 swaps="$work/swaps"
@@ -138,7 +152,7 @@ for swap in fifo link; do
   echo "old" >"$swaps/pic.png"
   "$render" "${long_picture[@]}" -o "$swaps/pic.png" 2>"$work/err" &
   pid=$!
-  sleep 0.3
+  wait_drawing "$pid"
   rm "$swaps/pic.png"
   if [ "$swap" = fifo ]; then mkfifo "$swaps/pic.png"; else ln -s aside.png "$swaps/pic.png"; fi
   status=0
