@@ -207,7 +207,10 @@ int main(int argc, char **argv) {
   // no drawing and its message stands alone.
   TSafeFile file(ValueBytes(parsed.Options.Output, arguments));
   if (!file.Open()) return Report(ExitBadInput, file.ErrorMessage());
-  CatchInterruptions();
+  // A video stops at its next frame when interrupted and removes what it had
+  // begun; a picture is ended by the signal as any program is, its new file
+  // removed by the safe file.
+  if (parsed.Options.Video) CatchInterruptions();
 
   std::optional<TSheet> sheet;
   try {
