@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <optional>
+
+#include "platform/core/BarKeys.h"
 
 // Opaque, so that a panel's own caption stays hidden behind it.
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
@@ -26,34 +29,39 @@ void TTrackBar::SetOrientation(TTrackBarOrientation orientation) {
   setTickPosition(orientation == trVertical ? QSlider::TicksLeft : QSlider::TicksAbove);
 }
 
-void TTrackBar::keyPressEvent(QKeyEvent *event) {
-  SliderAction action = SliderNoAction;
-  switch (event->key()) {
+namespace {
+
+std::optional<TBarKey> BarKeyOf(int key) {
+  switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-      action = SliderSingleStepSub;
-      break;
+      return TBarKey::LineBack;
     case Qt::Key_Right:
     case Qt::Key_Down:
-      action = SliderSingleStepAdd;
-      break;
+      return TBarKey::LineOn;
     case Qt::Key_PageUp:
-      action = SliderPageStepSub;
-      break;
+      return TBarKey::PageBack;
     case Qt::Key_PageDown:
-      action = SliderPageStepAdd;
-      break;
+      return TBarKey::PageOn;
     case Qt::Key_Home:
-      action = SliderToMinimum;
-      break;
+      return TBarKey::ToMin;
     case Qt::Key_End:
-      action = SliderToMaximum;
-      break;
+      return TBarKey::ToMax;
     default:
-      QSlider::keyPressEvent(event);
-      return;
+      return std::nullopt;
   }
-  triggerAction(action);
+}
+
+}  // namespace
+
+// The keys move the thumb by the rule the page's bars follow too.
+void TTrackBar::keyPressEvent(QKeyEvent *event) {
+  const std::optional<TBarKey> key = BarKeyOf(event->key());
+  if (!key) {
+    QSlider::keyPressEvent(event);
+    return;
+  }
+  setValue(BarPositionAfter(*key, value(), {minimum(), maximum(), singleStep(), pageStep()}));
   event->accept();
 }
 

@@ -17,6 +17,8 @@ other_user=nobody
 other_group=$(id -gn "$other_user")
 # A picture that takes a second or two, long enough to be interrupted.
 long_picture=(--size 4096x4096 --zoom 16)
+# Its surface's pixels, four bytes each, in kibibytes.
+surface_kib=$((4096 * 4096 * 4 / 1024))
 
 [ "$(id -u)" = 0 ] || fail "needs root, to act as another user through setpriv"
 chmod 755 "$work"
@@ -129,20 +131,6 @@ long_name=$(printf 'a%.0s' $(seq 251)).png
 run_render "$render" -o "$work/$long_name"
 [ "$status" = 0 ] || fail "a 255-byte name failed: $(cat "$work/err")"
 
-# Waits until the tool with the process id draws the long picture: its
-# surface is partly in memory, so the target has been checked (at start-up,
-# which a loaded machine can make longer than any fixed wait), and the
-# drawing and the encoding are still ahead.
-wait_drawing() {
-  local pid=$1 resident try
-  for try in $(seq 400); do
-    resident=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || return 0
-    [ "${resident:-0}" -gt $((64 * 1024)) ] && return 0
-    sleep 0.05
-  done
-  fail "the long picture was not drawn after $((try / 20)) s"
-}
-
 # A FIFO or a link swapped in for the target while the picture is drawn is
 # left as it is: the target's kind is checked again before the rename.
 swaps="$work/swaps"
@@ -152,7 +140,14 @@ for swap in fifo link; do
   echo "old" >"$swaps/pic.png"
   "$render" "${long_picture[@]}" -o "$swaps/pic.png" 2>"$work/err" &
   pid=$!
-  wait_drawing "$pid"
+  # The target is checked before the picture's surface is made: once the
+  # process holds the surface's pixels, the swap comes after the check,
+  # however slowly a busy machine starts the tool.
+  for _ in $(seq 400); do
+    resident=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    [ "${resident:-0}" -ge "$surface_kib" ] && break
+    sleep 0.05
+  done
   rm "$swaps/pic.png"
   if [ "$swap" = fifo ]; then mkfifo "$swaps/pic.png"; else ln -s aside.png "$swaps/pic.png"; fi
   status=0

@@ -16,12 +16,12 @@ TEST(RenderOptions, DefaultsAreTheWindowsFirstPicture) {
   const TParsedArguments parsed = ParseRenderArguments(Split("-o a.png"));
   ASSERT_EQ(parsed.Kind, TParsedArguments::Render) << parsed.ErrorMessage.toStdString();
   const TRenderOptions &options = parsed.Options;
-  EXPECT_EQ(options.Solid, 5);
-  EXPECT_EQ(options.Option, 3);
-  EXPECT_FALSE(options.BodyEdges);
-  EXPECT_TRUE(options.PaintCommon);
-  EXPECT_EQ(options.Latitude, -15);
-  EXPECT_EQ(options.Longitude, 75);
+  EXPECT_EQ(options.View.SolidItem, 4);
+  EXPECT_EQ(options.View.OptionItem, 3);
+  EXPECT_FALSE(options.View.BodyEdges);
+  EXPECT_TRUE(options.View.PaintCommon);
+  EXPECT_EQ(options.View.Latitude, -15);
+  EXPECT_EQ(options.View.Longitude, 75);
   EXPECT_EQ(options.Size, QSize(681, 509));
   EXPECT_EQ(options.Output, QStringLiteral("a.png"));
 }

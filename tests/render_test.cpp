@@ -104,16 +104,17 @@ QImage ViewerSurface(const TRenderOptions &state) {
   harness::ShowAndAwaitFirstPicture(form);
   form.Image()->SetResolution(state.Zoom);
 
-  form.TrackBarKdo->SetPosition(state.Longitude);
+  const TControlChoices &view = state.View;
+  form.TrackBarKdo->SetPosition(view.Longitude);
   form.TrackBarIdoChange(form.TrackBarKdo);
-  form.TrackBarIdo->SetPosition(state.Latitude);
+  form.TrackBarIdo->SetPosition(view.Latitude);
   form.TrackBarIdoChange(form.TrackBarIdo);
-  form.RadioGroupOption->SetItemIndex(state.Option);
+  form.RadioGroupOption->SetItemIndex(view.OptionItem);
   form.CheckListBoxDrawClick(form.RadioGroupOption);
-  form.CheckListBoxDraw->SetChecked(0, state.BodyEdges || form.CheckListBoxDraw->Checked(0));
-  form.CheckListBoxDraw->SetChecked(1, state.PaintCommon);
+  form.CheckListBoxDraw->SetChecked(0, view.BodyEdges || form.CheckListBoxDraw->Checked(0));
+  form.CheckListBoxDraw->SetChecked(1, view.PaintCommon);
   form.CheckListBoxDrawClick(form.CheckListBoxDraw);
-  form.RadioGroupN->SetItemIndex(state.Solid - 1);
+  form.RadioGroupN->SetItemIndex(view.SolidItem);
   form.RadioGroupNClick(form.RadioGroupN);
   return SharedImage(*form.Image()).convertToFormat(QImage::Format_RGB888);
 }
@@ -245,25 +246,25 @@ TRenderOptions State(int solid, int option, bool bodyEdges, bool paintCommon, in
   TRenderOptions state;
   state.Zoom = zoom;
   state.Size = StoredSurfaceBounds.size() * zoom;
-  state.Solid = solid;
-  state.Option = option;
-  state.BodyEdges = bodyEdges;
-  state.PaintCommon = paintCommon;
-  state.Latitude = latitude;
-  state.Longitude = longitude;
+  state.View = {.SolidItem = solid - 1,
+                .OptionItem = option,
+                .BodyEdges = bodyEdges,
+                .PaintCommon = paintCommon,
+                .Latitude = latitude,
+                .Longitude = longitude};
   return state;
 }
 
 QStringList ArgumentsFor(const TRenderOptions &state, const QString &output) {
   QStringList arguments = {
-      QStringLiteral("--solid"),     QString::number(state.Solid),
-      QStringLiteral("--option"),    QString::number(state.Option),
-      QStringLiteral("--latitude"),  QString::number(state.Latitude),
-      QStringLiteral("--longitude"), QString::number(state.Longitude),
+      QStringLiteral("--solid"),     QString::number(state.View.SolidItem + 1),
+      QStringLiteral("--option"),    QString::number(state.View.OptionItem),
+      QStringLiteral("--latitude"),  QString::number(state.View.Latitude),
+      QStringLiteral("--longitude"), QString::number(state.View.Longitude),
       QStringLiteral("-o"),          output,
   };
-  if (state.BodyEdges) arguments << QStringLiteral("--body-edges");
-  if (!state.PaintCommon) arguments << QStringLiteral("--no-paint-common");
+  if (state.View.BodyEdges) arguments << QStringLiteral("--body-edges");
+  if (!state.View.PaintCommon) arguments << QStringLiteral("--no-paint-common");
   if (state.Zoom != 1) arguments << QStringLiteral("--zoom") << QString::number(state.Zoom);
   return arguments;
 }
@@ -441,10 +442,10 @@ TEST(GoldenStates, CoverEveryControlAndBothEndsOfTheBars) {
         ParseRenderArguments(golden.Arguments + QStringList{"-o", "x.png"});
     ASSERT_EQ(parsed.Kind, TParsedArguments::Render)
         << golden.Name << ": " << parsed.ErrorMessage.toStdString();
-    const TRenderOptions &o = parsed.Options;
-    solids.insert(o.Solid);
-    options.insert(o.Option);
-    bodyEdges.insert(o.BodyEdges || o.Option == 0);
+    const TControlChoices &o = parsed.Options.View;
+    solids.insert(o.SolidItem + 1);
+    options.insert(o.OptionItem);
+    bodyEdges.insert(o.BodyEdges || o.OptionItem == 0);
     paintCommon.insert(o.PaintCommon);
     latitudes.insert(o.Latitude);
     longitudes.insert(o.Longitude);

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -197,18 +199,25 @@ TEST_P(TurningVideo, HasItsFramesAndEachFrameIsTheStillOfItsLongitude) {
     EXPECT_EQ(av_cmp_q(decoded.FrameRate, AVRational{video.FrameRate, 1}), 0);
   }
 
+  // The view without its longitude, which each still gives anew (an option
+  // may be given once).
   int longitude = 75;
-  for (int i = 0; i + 1 < video.ViewArguments.size(); ++i) {
-    if (video.ViewArguments[i] == QLatin1String("--longitude"))
-      longitude = video.ViewArguments[i + 1].toInt();
+  QStringList view;
+  for (int i = 0; i < video.ViewArguments.size(); ++i) {
+    if (video.ViewArguments[i] == QLatin1String("--longitude") &&
+        i + 1 < video.ViewArguments.size()) {
+      longitude = video.ViewArguments[++i].toInt();
+      continue;
+    }
+    view << video.ViewArguments[i];
   }
   for (const auto &[frame, picture] : decoded.Pictures) {
     int shown = longitude + frame * video.Step;
     if (shown > FullTurn / 2) shown -= FullTurn;
     const QString still = folder.filePath(QStringLiteral("still%1.png").arg(frame));
-    const TRun drawn = RunRender(video.ViewArguments + QStringList{QStringLiteral("--longitude"),
-                                                                   QString::number(shown),
-                                                                   QStringLiteral("-o"), still});
+    const TRun drawn =
+        RunRender(view + QStringList{QStringLiteral("--longitude"), QString::number(shown),
+                                     QStringLiteral("-o"), still});
     ASSERT_EQ(drawn.ExitCode, 0) << drawn.Err.toStdString();
     const QImage expected(still);
     // The picture is the frame's top left; an MP4 of odd size repeats its
@@ -273,10 +282,23 @@ TEST(TurningVideo, InterruptedLeavesNothingAndKeepsTheOldFile) {
                 {QStringLiteral("--turntable"), QStringLiteral("--fit"), QStringLiteral("--size"),
                  QStringLiteral("1280x720"), QStringLiteral("-o"), path});
   ASSERT_TRUE(process.waitForStarted());
-  // Until the video has begun beside the old file.
-  for (int wait = 0; wait < 600 && QDir(folder.path()).entryList(QDir::Files).size() < 2; ++wait)
-    QThread::msleep(50);
-  ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+  // Until the video has begun beside the old file: a file of the folder open
+  // for it, which has no name while it is written where the system allows.
+  const auto begun = [&] {
+    const std::string opened = folder.path().toStdString() + '/';
+    std::error_code error;
+    const std::filesystem::path descriptors =
+        "/proc/" + std::to_string(process.processId()) + "/fd";
+    for (const auto &descriptor : std::filesystem::directory_iterator(descriptors, error)) {
+      // The kernel's own name for the open file, "(deleted)" after it while
+      // it has none.
+      const std::string target = std::filesystem::read_symlink(descriptor.path(), error).string();
+      if (target.rfind(opened, 0) == 0 && target != path.toStdString()) return true;
+    }
+    return false;
+  };
+  for (int wait = 0; wait < 600 && !begun(); ++wait) QThread::msleep(50);
+  ASSERT_TRUE(begun());
   ::kill(static_cast<pid_t>(process.processId()), SIGINT);
   ASSERT_TRUE(process.waitForFinished(ProcessTimeoutMs));
   EXPECT_EQ(process.exitCode(), 128 + SIGINT);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "app/PictureZoom.h"
 #include "app/ProgramIdentity.h"
@@ -188,36 +189,169 @@ std::optional<QString> ReadBackground(const QString &option, const QString &text
 }
 
 // The options, each as QCommandLineParser knows it.
-struct TOptionSet {
-  QCommandLineOption Solid{QStringLiteral("solid"), QString(), QStringLiteral("N")};
-  QCommandLineOption Option{QStringLiteral("option"), QString(), QStringLiteral("N")};
-  QCommandLineOption BodyEdges{QStringLiteral("body-edges")};
-  QCommandLineOption NoPaintCommon{QStringLiteral("no-paint-common")};
-  QCommandLineOption Latitude{QStringLiteral("latitude"), QString(), QStringLiteral("DEG")};
-  QCommandLineOption Longitude{QStringLiteral("longitude"), QString(), QStringLiteral("DEG")};
-  QCommandLineOption Size{QStringLiteral("size"), QString(), QStringLiteral("WxH")};
-  QCommandLineOption Zoom{QStringLiteral("zoom"), QString(), QStringLiteral("Z")};
-  QCommandLineOption Fit{QStringLiteral("fit")};
-  QCommandLineOption Background{QStringLiteral("background"), QString(), QStringLiteral("COLOUR")};
-  QCommandLineOption Paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
-  QCommandLineOption Landscape{QStringLiteral("landscape")};
-  QCommandLineOption Caption{QStringLiteral("caption")};
-  QCommandLineOption Turntable{QStringLiteral("turntable")};
-  QCommandLineOption Step{QStringLiteral("step"), QString(), QStringLiteral("DEG")};
-  QCommandLineOption Fps{QStringLiteral("fps"), QString(), QStringLiteral("N")};
-  QCommandLineOption Output{
-      {QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE")};
-  QCommandLineOption Net{QStringLiteral("net")};
-  QCommandLineOption EdgeMm{QStringLiteral("edge-mm"), QString(), QStringLiteral("MM")};
-  QCommandLineOption NoTabs{QStringLiteral("no-tabs")};
-  QCommandLineOption Dpi{QStringLiteral("dpi"), QString(), QStringLiteral("N")};
-  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
-  QCommandLineOption Version{QStringLiteral("version")};
+QString SolidHelp() {
+  return QStringLiteral(
+             "solid, %1..%2 or its name: 1 tetrahedron, 2 hexahedron (cube), 3 octahedron, "
+             "4 dodecahedron, 5 icosahedron (default %3)")
+      .arg(MinSolid)
+      .arg(MaxSolid)
+      .arg(TRenderOptions().View.SolidItem + MinSolid);
+}
 
-  std::array<const QCommandLineOption *, 23> All() const {
-    return {&Solid, &Option,     &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Size,   &Zoom,
-            &Fit,   &Background, &Paper,     &Landscape,     &Caption,  &Turntable, &Step,   &Fps,
-            &Net,   &EdgeMm,     &NoTabs,    &Dpi,           &Output,   &Help,      &Version};
+QString OptionHelp() {
+  return QStringLiteral(
+             "figure, %1..%2 or its name: 0 body (the body only), 1 dual, 2 midpoint, "
+             "3 truncated (default %3); 0 also draws the body's edges, as the window does")
+      .arg(MinOption)
+      .arg(MaxOption)
+      .arg(TRenderOptions().View.OptionItem);
+}
+
+QString LatitudeHelp() {
+  return QStringLiteral(
+             "latitude bar, %1..%2 (default %3). As in the window, a negative value raises "
+             "the eye: -15 puts it 15 degrees above the equator, -90 looks straight down, "
+             "90 straight up")
+      .arg(MinLatitude)
+      .arg(MaxLatitude)
+      .arg(TRenderOptions().View.Latitude);
+}
+
+QString LongitudeHelp() {
+  return QStringLiteral("longitude bar, %1..%2 (default %3)")
+      .arg(MinLongitude)
+      .arg(MaxLongitude)
+      .arg(TRenderOptions().View.Longitude);
+}
+
+QString ZoomHelp() {
+  const QSize stored = StoredSurfaceBounds.size();
+  return QStringLiteral(
+             "draw Z times as large, %1..%2: the scale, the pens and the hatch grow with Z "
+             "(default 1); without --size the picture is the window's %3x%4 times Z, as the "
+             "window shows it on a screen of device pixel ratio Z")
+      .arg(MinZoom)
+      .arg(MaxZoom)
+      .arg(stored.width())
+      .arg(stored.height());
+}
+
+QString SizeHelp() {
+  return QStringLiteral(
+             "size of the picture in pixels, %1..%2 on a side; the figure stays centred "
+             "(default: the window's, times Z)")
+      .arg(MinSurfaceSide)
+      .arg(MaxSurfaceSide);
+}
+
+QString PaperHelp() {
+  return QStringLiteral(
+             "the sheet of paper: %1 (B4 and B5 as JIS); a PDF's picture is fitted within %2 "
+             "mm margins and centred (without it the page is the picture's own size)")
+      .arg(PaperList())
+      .arg(SheetMargin);
+}
+
+QString StepHelp() {
+  return QStringLiteral(
+             "the turn's step between frames, a divisor of 360 up to %1 (default %2): "
+             "360/DEG frames")
+      .arg(TTurn::MaxStep)
+      .arg(TTurn::DefaultStep);
+}
+
+QString FpsHelp() {
+  return QStringLiteral("frames per second, %1..%2 (default %3)")
+      .arg(TTurn::MinFrameRate)
+      .arg(TTurn::MaxFrameRate)
+      .arg(TTurn::DefaultFrameRate);
+}
+
+QString EdgeHelp() {
+  return QStringLiteral(
+             "the net's edge in millimetres, %1..%2 (default: the largest whole millimetre at "
+             "which it fits inside %3 mm margins)")
+      .arg(MinEdgeMm)
+      .arg(MaxEdgeMm)
+      .arg(SheetMargin);
+}
+
+QString DpiHelp() {
+  return QStringLiteral("a net PNG's dots per inch, %1..%2 (default %3)")
+      .arg(MinNetDpi)
+      .arg(MaxNetDpi)
+      .arg(DefaultNetDpi);
+}
+
+QCommandLineOption Flag(const char *name, const QString &description) {
+  return QCommandLineOption(QString::fromLatin1(name), description);
+}
+
+QCommandLineOption Valued(const char *name, const char *valueName, const QString &description) {
+  return QCommandLineOption(QString::fromLatin1(name), description, QString::fromLatin1(valueName));
+}
+
+// Every option, with the description that --help prints for it.
+struct TOptionSet {
+  QCommandLineOption Solid = Valued("solid", "N", SolidHelp());
+  QCommandLineOption Option = Valued("option", "N", OptionHelp());
+  QCommandLineOption BodyEdges =
+      Flag("body-edges", QStringLiteral("draw the body's edges in red too (\"本体の辺も描く\")"));
+  QCommandLineOption NoPaintCommon =
+      Flag("no-paint-common", QStringLiteral("do not hatch the faces a figure shares with the "
+                                             "body (\"本体と共通の面を塗る\", on by default)"));
+  QCommandLineOption Latitude = Valued("latitude", "DEG", LatitudeHelp());
+  QCommandLineOption Longitude = Valued("longitude", "DEG", LongitudeHelp());
+  QCommandLineOption Zoom = Valued("zoom", "Z", ZoomHelp());
+  QCommandLineOption Size = Valued("size", "WxH", SizeHelp());
+  QCommandLineOption Fit = Flag("fit", QStringLiteral("choose the zoom so that the window's "
+                                                      "whole picture fills --size, keeping its "
+                                                      "proportions"));
+  QCommandLineOption Background =
+      Valued("background", "C",
+             QStringLiteral("the background: a colour name or #rrggbb, or none for a "
+                            "transparent one (default the window's pale cyan)"));
+  QCommandLineOption Paper = Valued("paper", "NAME", PaperHelp());
+  QCommandLineOption Landscape = Flag("landscape", QStringLiteral("lay the paper on its side"));
+  QCommandLineOption Caption =
+      Flag("caption", QStringLiteral("print the figure's name and the view's angles under the "
+                                     "picture on the paper"));
+  QCommandLineOption Turntable = Flag(
+      "turntable", QStringLiteral("write a video of one whole turn of the longitude instead, "
+                                  "from --longitude on: MP4 (H.264), WebM (VP9) or GIF, by the "
+                                  "output's extension; a transparent background only in a GIF"));
+  QCommandLineOption Step = Valued("step", "DEG", StepHelp());
+  QCommandLineOption Fps = Valued("fps", "N", FpsHelp());
+  QCommandLineOption Net =
+      Flag("net", QStringLiteral("write the figure's net (展開図) instead of the picture, at "
+                                 "true scale on a sheet of paper (default upright A4), for "
+                                 "--solid, --option and --no-paint-common; an SVG and a PDF "
+                                 "page are the paper's size"));
+  QCommandLineOption EdgeMm = Valued("edge-mm", "MM", EdgeHelp());
+  QCommandLineOption NoTabs = Flag("no-tabs", QStringLiteral("no glue tabs and no numbers"));
+  QCommandLineOption Dpi = Valued("dpi", "N", DpiHelp());
+  QCommandLineOption Output{
+      {QStringLiteral("o"), QStringLiteral("output")},
+      QStringLiteral("the file to write, .png, .svg or .pdf (.mp4, .webm or .gif with "
+                     "--turntable); a regular file is replaced only once complete, anything "
+                     "else is refused"),
+      QStringLiteral("FILE")};
+  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("print this text and exit")};
+  QCommandLineOption Version = Flag("version", QStringLiteral("print the version and exit"));
+
+  // In the order --help lists them: the picture's, the net's, the file's.
+  using TGroup = std::vector<const QCommandLineOption *>;
+  std::array<TGroup, 3> Groups() const {
+    return {TGroup{&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Zoom, &Size,
+                   &Fit, &Background, &Paper, &Landscape, &Caption, &Turntable, &Step, &Fps},
+            TGroup{&Net, &EdgeMm, &NoTabs, &Dpi}, TGroup{&Output, &Help, &Version}};
+  }
+
+  TGroup All() const {
+    TGroup all;
+    for (const TGroup &group : Groups()) all.insert(all.end(), group.begin(), group.end());
+    return all;
   }
 
   void AddTo(QCommandLineParser &parser) const {
@@ -269,19 +403,15 @@ QString ParseFailure(const QCommandLineParser &parser, const QStringList &argume
                      const TOptionSet &options) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
-    const QString &name = unknown.first();
-    const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-    return QStringLiteral("unknown option %1").arg(Quoted(dashes + name));
+    return QStringLiteral("unknown option %1").arg(Quoted(DashedName(unknown.first())));
   }
   for (const QString &argument : arguments) {
     const QString name = WrittenName(argument);
     const QString bare = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
-    const bool isFlag =
-        options.BodyEdges.names().contains(bare) || options.NoPaintCommon.names().contains(bare) ||
-        options.Fit.names().contains(bare) || options.Turntable.names().contains(bare) ||
-        options.Landscape.names().contains(bare) || options.Caption.names().contains(bare) ||
-        options.Net.names().contains(bare) || options.NoTabs.names().contains(bare) ||
-        options.Version.names().contains(bare);
+    const TOptionSet::TGroup all = options.All();
+    const bool isFlag = std::any_of(all.begin(), all.end(), [&](const QCommandLineOption *option) {
+      return option->valueName().isEmpty() && option->names().contains(bare);
+    });
     if (isFlag && argument.contains(QLatin1Char('=')))
       return QStringLiteral("%1 takes no value").arg(Escaped(name));
   }
@@ -297,18 +427,21 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
     return DashedName(option.names().last());
   };
   std::optional<QString> error;
+  TControlChoices &view = options.View;
+  // The command line counts the solids from 1, as their names' order does.
+  int solid = view.SolidItem + MinSolid;
   if (!error && parser.isSet(set.Solid))
-    error = ReadChoice(name(set.Solid), value(set.Solid), MinSolid, MaxSolid, SolidNames,
-                       options.Solid);
+    error = ReadChoice(name(set.Solid), value(set.Solid), MinSolid, MaxSolid, SolidNames, solid);
+  view.SolidItem = solid - MinSolid;
   if (!error && parser.isSet(set.Option))
     error = ReadChoice(name(set.Option), value(set.Option), MinOption, MaxOption, OptionNames,
-                       options.Option);
+                       view.OptionItem);
   if (!error && parser.isSet(set.Latitude))
-    error = ReadWhole(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude,
-                      options.Latitude);
+    error =
+        ReadWhole(name(set.Latitude), value(set.Latitude), MinLatitude, MaxLatitude, view.Latitude);
   if (!error && parser.isSet(set.Longitude))
     error = ReadWhole(name(set.Longitude), value(set.Longitude), MinLongitude, MaxLongitude,
-                      options.Longitude);
+                      view.Longitude);
   if (!error && parser.isSet(set.Size))
     error = ReadSize(name(set.Size), value(set.Size), options.Size);
   if (!error && parser.isSet(set.Zoom))
@@ -399,8 +532,8 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
         QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
 
   TRenderOptions options;
-  options.BodyEdges = parser.isSet(set.BodyEdges);
-  options.PaintCommon = !parser.isSet(set.NoPaintCommon);
+  options.View.BodyEdges = parser.isSet(set.BodyEdges);
+  options.View.PaintCommon = !parser.isSet(set.NoPaintCommon);
   options.SizeGiven = parser.isSet(set.Size);
   const bool fit = parser.isSet(set.Fit);
   if (fit && parser.isSet(set.Zoom))
@@ -436,7 +569,7 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
     return Failure(
         QStringLiteral("--background: an MP4 or WebM video cannot be transparent; "
                        "give a colour, or write a .gif"));
-  options.Turn.Start = options.Longitude;
+  options.Turn.Start = options.View.Longitude;
   if (const std::optional<QString> error = ChooseSizeAndZoom(fit, options)) return Failure(*error);
 
   TParsedArguments result;
@@ -449,65 +582,57 @@ QString RenderVersion() {
   return QStringLiteral("vorlane-render ") + ProgramVersion() + QLatin1Char('\n');
 }
 
+namespace {
+
+// --help's layout: the option's names from the third column, its
+// description from this column on, wrapped within the line.
+constexpr qsizetype HelpColumn = 20;
+constexpr qsizetype HelpLineWidth = 80;
+
+QString OptionLines(const QCommandLineOption &option) {
+  QStringList names;
+  for (const QString &name : option.names()) names << DashedName(name);
+  QString head = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+  if (!option.valueName().isEmpty()) head += QLatin1Char(' ') + option.valueName();
+  const QString indent(HelpColumn, QLatin1Char(' '));
+  QString text =
+      head.size() < HelpColumn ? head.leftJustified(HelpColumn) : head + QLatin1Char('\n') + indent;
+  qsizetype column = HelpColumn;
+  bool lineStart = true;
+  for (const QString &word : option.description().split(QLatin1Char(' '))) {
+    if (!lineStart && column + 1 + word.size() > HelpLineWidth) {
+      text += QLatin1Char('\n') + indent;
+      column = HelpColumn;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      text += QLatin1Char(' ');
+      ++column;
+    }
+    text += word;
+    column += word.size();
+    lineStart = false;
+  }
+  return text + QLatin1Char('\n');
+}
+
+}  // namespace
+
 QString RenderUsage() {
-  const TRenderOptions defaults;
-  return QStringLiteral(
-             "Usage: vorlane-render [OPTION]... -o FILE.png|FILE.svg|FILE.pdf\n"
-             "       vorlane-render --turntable [OPTION]... -o FILE.mp4|FILE.webm|FILE.gif\n"
-             "Draws the picture that the viewer's window shows for one view state and\n"
-             "writes it to a file, at any size. Needs no display. A PNG holds the\n"
-             "surface's exact pixels (24-bit RGB, or with alpha for a transparent or\n"
-             "translucent background).\n"
-             "\n"
-             "  --solid N         solid, %1..%2 or its name: 1 tetrahedron, 2 hexahedron (cube),\n"
-             "                    3 octahedron, 4 dodecahedron, 5 icosahedron (default 5)\n"
-             "  --option N        figure, %3..%4 or its name: 0 body (the body only), 1 dual,\n"
-             "                    2 midpoint, 3 truncated (default 3); 0 also draws the\n"
-             "                    body's edges, as the window does\n"
-             "  --body-edges      draw the body's edges in red too (\"本体の辺も描く\")\n"
-             "  --no-paint-common do not hatch the faces a figure shares with the body\n"
-             "                    (\"本体と共通の面を塗る\", on by default)\n"
-             "  --latitude DEG    latitude bar, %5..%6 (default %11). As in the window, a\n"
-             "                    negative value raises the eye: -15 puts it 15 degrees above\n"
-             "                    the equator, -90 looks straight down, 90 straight up\n"
-             "  --longitude DEG   longitude bar, %7..%8 (default %12)\n"
-             "  --zoom Z          draw Z times as large, %15..%16: the scale, the pens and the\n"
-             "                    hatch grow with Z (default 1); without --size the picture\n"
-             "                    is the window's %13x%14 times Z, as the window shows it on\n"
-             "                    a screen of device pixel ratio Z\n"
-             "  --size WxH        size of the picture in pixels, %9..%10 on a side; the\n"
-             "                    figure stays centred (default: the window's, times Z)\n"
-             "  --fit             choose the zoom so that the window's whole picture fills\n"
-             "                    --size, keeping its proportions\n"
-             "  --background C    the background: a colour name or #rrggbb, or none for a\n"
-             "                    transparent one (default the window's pale cyan)\n"
-             "  --paper NAME      the sheet of paper: %22 (B4 and B5 as JIS); a\n"
-             "                    PDF's picture is fitted within %23 mm margins and centred\n"
-             "                    (without it the page is the picture's own size)\n"
-             "  --landscape       lay the paper on its side\n"
-             "  --caption         print the figure's name and the view's angles under the\n"
-             "                    picture on the paper\n"
-             "  --turntable       write a video of one whole turn of the longitude instead,\n"
-             "                    from --longitude on: MP4 (H.264), WebM (VP9) or GIF, by\n"
-             "                    the output's extension; a transparent background only in a GIF\n"
-             "  --step DEG        the turn's step between frames, a divisor of 360 up to %17\n"
-             "                    (default %18): 360/DEG frames\n"
-             "  --fps N           frames per second, %19..%20 (default %21)\n"
-             "\n"
-             "  --net             write the figure's net (展開図) instead of the picture, at\n"
-             "                    true scale on a sheet of paper (default upright A4), for\n"
-             "                    --solid, --option and --no-paint-common; an SVG and a PDF\n"
-             "                    page are the paper's size\n"
-             "  --edge-mm MM      the net's edge in millimetres, %24..%25 (default: the largest\n"
-             "                    whole millimetre at which it fits inside %23 mm margins)\n"
-             "  --no-tabs         no glue tabs and no numbers\n"
-             "  --dpi N           a net PNG's dots per inch, %26..%27 (default %28)\n"
-             "\n"
-             "  -o, --output FILE the file to write, .png, .svg or .pdf (.mp4, .webm or .gif\n"
-             "                    with --turntable); a regular file is replaced only once\n"
-             "                    complete, anything else is refused\n"
-             "  -h, --help        print this text and exit\n"
-             "  --version         print the version and exit\n"
+  QString usage = QStringLiteral(
+      "Usage: vorlane-render [OPTION]... -o FILE.png|FILE.svg|FILE.pdf\n"
+      "       vorlane-render --turntable [OPTION]... -o FILE.mp4|FILE.webm|FILE.gif\n"
+      "Draws the picture that the viewer's window shows for one view state and\n"
+      "writes it to a file, at any size. Needs no display. A PNG holds the\n"
+      "surface's exact pixels (24-bit RGB, or with alpha for a transparent or\n"
+      "translucent background).\n");
+  const TOptionSet set;
+  for (const TOptionSet::TGroup &group : set.Groups()) {
+    usage += QLatin1Char('\n');
+    for (const QCommandLineOption *option : group) usage += OptionLines(*option);
+  }
+  return usage +
+         QStringLiteral(
              "\n"
              "Exit status: 0 written, 1 the picture could not be drawn, 2 bad arguments or\n"
              "a file that cannot be written (nothing is written then); a video interrupted\n"
@@ -518,33 +643,5 @@ QString RenderUsage() {
              "          vorlane-render --paper A4 --landscape --caption --background white \\\n"
              "                         -o handout.pdf\n"
              "          vorlane-render --turntable --fit --size 1280x720 -o turn.mp4\n"
-             "          vorlane-render --net --solid icosahedron --option truncated -o net.pdf\n")
-      .arg(MinSolid)
-      .arg(MaxSolid)
-      .arg(MinOption)
-      .arg(MaxOption)
-      .arg(MinLatitude)
-      .arg(MaxLatitude)
-      .arg(MinLongitude)
-      .arg(MaxLongitude)
-      .arg(MinSurfaceSide)
-      .arg(MaxSurfaceSide)
-      .arg(defaults.Latitude)
-      .arg(defaults.Longitude)
-      .arg(defaults.Size.width())
-      .arg(defaults.Size.height())
-      .arg(MinZoom)
-      .arg(MaxZoom)
-      .arg(TTurn::MaxStep)
-      .arg(TTurn::DefaultStep)
-      .arg(TTurn::MinFrameRate)
-      .arg(TTurn::MaxFrameRate)
-      .arg(TTurn::DefaultFrameRate)
-      .arg(PaperList())
-      .arg(SheetMargin)
-      .arg(MinEdgeMm)
-      .arg(MaxEdgeMm)
-      .arg(MinNetDpi)
-      .arg(MaxNetDpi)
-      .arg(DefaultNetDpi);
+             "          vorlane-render --net --solid icosahedron --option truncated -o net.pdf\n");
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/Catalogue.h"
+#include "app/ControlChoices.h"
 #include "app/ModeByte.h"
 #include "app/NetExport.h"
 #include "app/PictureExport.h"
@@ -13,20 +14,12 @@
 #include "app/TurningVideo.h"
 #include "net/Paper.h"
 
-// What one run of vorlane-render draws and where it writes it. Every field
-// holds the value the matching control of the main window would hold.
+// What one run of vorlane-render draws and where it writes it.
 struct TRenderOptions {
-  // RadioGroupN.ItemIndex + 1: 1 tetrahedron .. 5 icosahedron.
-  int Solid = SolidItemIndex + 1;
-  // RadioGroupOption.ItemIndex: 0 body, 1 dual, 2 midpoint, 3 truncated.
-  int Option = OptionItemIndex;
-  // CheckListBoxDraw item 0 ("本体の辺も描く"); option 0 checks it anyway.
-  bool BodyEdges = false;
-  // CheckListBoxDraw item 1 ("本体と共通の面を塗る"), checked when the window starts.
-  bool PaintCommon = true;
-  // TrackBarIdo.Position and TrackBarKdo.Position, whole degrees.
-  int Latitude = LatitudePosition;
-  int Longitude = LongitudePosition;
+  // The values the main window's controls would hold, in the window's own
+  // terms (items counted from 0; the command line's --solid counts from 1);
+  // option 0 checks 本体の辺も描く anyway.
+  TControlChoices View{};
   // The picture's size in pixels: --size, else the window's surface times
   // the zoom.
   QSize Size = StoredSurfaceBounds.size();

@@ -8,17 +8,6 @@
 #include "drawing/MyImage.h"
 #include "platform/ImageView.h"
 
-TControlChoices ChoiceOf(const TRenderOptions &options) {
-  TControlChoices choice;
-  choice.SolidItem = options.Solid - 1;
-  choice.OptionItem = options.Option;
-  choice.BodyEdges = options.BodyEdges;
-  choice.PaintCommon = options.PaintCommon;
-  choice.Latitude = options.Latitude;
-  choice.Longitude = options.Longitude;
-  return choice;
-}
-
 namespace {
 
 QString SizeText(QSize size) {
@@ -41,7 +30,7 @@ std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options) 
   } else {
     image.SetResolution(options.Zoom);
   }
-  scene.ChooseView(ChoiceOf(options));
+  scene.ChooseView(options.View);
   scene.DrawScene();
 
   const QSize bitmap(image.Bitmap().Width(), image.Bitmap().Height());
@@ -54,12 +43,12 @@ std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options) 
 TControlChoices ShownChoices(const TRenderOptions &options) {
   // The rules alone, on a scene that draws nothing.
   TScene rules;
-  return rules.ChooseView(ChoiceOf(options));
+  return rules.ChooseView(options.View);
 }
 
 QImage TurnView(TScene &scene, const TRenderOptions &options, int longitude) {
   if (!scene.Image()) return QImage();
-  TControlChoices choices = ChoiceOf(options);
+  TControlChoices choices = options.View;
   choices.Longitude = longitude;
   // As a step of the longitude bar: its handler's rule, then the picture.
   scene.ChooseView(choices);

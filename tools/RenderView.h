@@ -18,9 +18,6 @@ class TScene;
 // why. The scene must not have made its surface yet.
 std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options);
 
-// The controls' values that the view state of options asks for.
-TControlChoices ChoiceOf(const TRenderOptions &options);
-
 // The values the controls would show for the view state of options: the
 // bars' positions where their thumbs stop, the body's edges as option 0
 // checks them.

@@ -143,13 +143,22 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
   return Outcome(saved, options.Format);
 }
 
+// The catalogue's solid and the figure that the options' view chooses.
+TSolidNumber SolidOf(const TRenderOptions &options) {
+  return options.View.SolidItem + MinSolid;
+}
+
+TFigure FigureOf(const TRenderOptions &options) {
+  return static_cast<TFigure>(options.View.OptionItem);
+}
+
 TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
   TSheetOptions sheet;
   const TPaperChoice paper = options.Paper.value_or(TPaperChoice{});
   sheet.Paper = paper.Paper;
   sheet.Landscape = paper.Landscape;
   sheet.Tabs = options.Tabs;
-  sheet.PaintCommon = options.PaintCommon;
+  sheet.PaintCommon = options.View.PaintCommon;
   sheet.Edge = options.EdgeMm;
   return sheet;
 }
@@ -157,7 +166,7 @@ TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
 // The net needs no window: its sheet is laid before the application
 // exists, so that an edge that does not fit costs no toolkit.
 std::optional<TSheet> NetSheet(const TRenderOptions &options) {
-  const TNet net = MakeDefaultNet(options.Solid, static_cast<TFigure>(options.Option));
+  const TNet net = MakeDefaultNet(SolidOf(options), FigureOf(options));
   TSheet sheet = LaySheet(net, SheetOptionsOf(options));
   if (sheet.Fits) return sheet;
   Report(ExitBadInput,
@@ -171,9 +180,8 @@ std::optional<TSheet> NetSheet(const TRenderOptions &options) {
 }
 
 int RenderNet(const TRenderOptions &options, const TSheet &sheet, TSafeFile &file) {
-  const QString title =
-      QStringLiteral("展開図 — ") +
-      QString::fromUtf8(FigureName(options.Solid, static_cast<TFigure>(options.Option)));
+  const QString title = QStringLiteral("展開図 — ") +
+                        QString::fromUtf8(FigureName(SolidOf(options), FigureOf(options)));
   TPictureSaveResult saved;
   try {
     saved = SaveNet(sheet, title, options.Format, options.Dpi, file);

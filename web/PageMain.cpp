@@ -1,19 +1,16 @@
 #include "web/PageMain.h"
 
 #include "drawing/MyImage.h"
+#include "platform/core/BarKeys.h"
 
 namespace {
 
-// Where a key moves a bar's thumb from position, or nothing for a key that a
-// bar does not take.
+// Where a key moves a bar's thumb from position, as the window's bars move,
+// or nothing for a key that a bar does not take.
 std::optional<int> BarPositionForKey(std::string_view key, int position, int min, int max) {
-  if (key == "ArrowLeft" || key == "ArrowUp") return position - 1;
-  if (key == "ArrowRight" || key == "ArrowDown") return position + 1;
-  if (key == "PageUp") return position - BarPageSize;
-  if (key == "PageDown") return position + BarPageSize;
-  if (key == "Home") return min;
-  if (key == "End") return max;
-  return std::nullopt;
+  const std::optional<TBarKey> barKey = BarKeyNamed(key);
+  if (!barKey) return std::nullopt;
+  return BarPositionAfter(*barKey, position, {min, max, 1, BarPageSize});
 }
 
 }  // namespace

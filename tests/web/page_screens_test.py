@@ -269,7 +269,8 @@ class ToolbarAndMenuTest(ScreenCase):
         self.assertFalse(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
         self.assertEqual(self.browser.evaluate(focused), "ImageMenuCopy")
         for key, item in (("ArrowDown", "ImageMenuSave"), ("ArrowDown", "ImageMenuPrint"),
-                          ("ArrowDown", "ImageMenuCopy"), ("ArrowUp", "ImageMenuPrint")):
+                          ("ArrowDown", "ImageMenuAutoRotate"), ("ArrowDown", "ImageMenuCopy"),
+                          ("ArrowUp", "ImageMenuAutoRotate")):
             self.press(key)
             self.assertEqual(self.browser.evaluate(focused), item)
         self.press("Escape")

@@ -19,7 +19,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import STORED_VIEWPORT, Browser, StaticServer  # noqa: E402
 from page_views import (CTRL_MODIFIER, KEY_CODES, SHIFT_MODIFIER, STORED,  # noqa: E402
-                        VIRTUAL_KEYS, address_view, await_address_view, fragment_of, png_rgba,
+                        VIRTUAL_KEYS, await_address_view, fragment_of, png_rgba,
                         render_arguments)
 
 PAGE_DIR, RENDER, LAYOUT = sys.argv[1:4]
@@ -298,13 +298,22 @@ class LessonAidsTest(PageCase):
             "true")
         time.sleep(0.5)
         self.key("TrackBarIdo", "ArrowDown")
-        stopped = address_view(self.browser)
+        stopped = self.module_view()
         time.sleep(0.2)
-        view = address_view(self.browser)
+        view = self.module_view()
         self.assertEqual(view, stopped)
         self.assertGreater(view["lon"], STORED["lon"])
         self.assertEqual(view["lat"], STORED["lat"] + 1)
+        # The address follows once the view has settled, and the picture is
+        # the view's.
         self.assert_picture_of(view)
+
+    def module_view(self):
+        """The view the page's module holds now (the address follows it when
+        a change settles)."""
+        angles = self.browser.evaluate(
+            "window.vorlanePageReady.then((m) => [m._ShownLatitude(), m._ShownLongitude()])")
+        return {**STORED, "lat": angles[0], "lon": angles[1]}
 
     def test_auto_rotate_wraps_from_180_to_minus_180(self):
         self.open("#lon=179")
