@@ -109,7 +109,10 @@ QAction *TPictureMenu::AddAction(const QKeySequence &shortcut, void (TPictureMen
   action->setEnabled(false);  // until there is a picture
   FForm.addAction(action);
   FMenu->addAction(action);
-  connect(action, &QAction::triggered, this, [this, run] { RunHandler([&] { (this->*run)(); }); });
+  connect(action, &QAction::triggered, this, [this, run] {
+    TakeMouse();
+    RunHandler([&] { (this->*run)(); });
+  });
   return action;
 }
 
@@ -132,7 +135,14 @@ void TPictureMenu::AttachTo(QWidget *surface) {
 }
 
 void TPictureMenu::Popup(QPoint globalPosition) {
+  TakeMouse();
   FMenu->popup(globalPosition);
+}
+
+// The menu and the actions' dialogs take the mouse: a button held on the
+// picture is released where the picture does not hear it.
+void TPictureMenu::TakeMouse() {
+  if (TMyImage *image = FForm.Image()) image->MouseLost();
 }
 
 void TPictureMenu::Copy() {

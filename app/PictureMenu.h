@@ -80,6 +80,8 @@ class TPictureMenu : public QObject {
 
  private:
   QAction *AddAction(const QKeySequence &shortcut, void (TPictureMenu::*run)());
+  // Tells the picture that the mouse goes to the menu or to a dialog.
+  void TakeMouse();
   // Asks whether to replace the file; true for yes.
   bool ConfirmReplace(const QString &fileName);
 
