@@ -22,7 +22,8 @@ bool IsUserAction(QEvent::Type type) {
 
 TAutoRotate::TAutoRotate(QWidget &window, TTrackBar &longitude, TTrackBar &latitude)
     : QObject(&window), FLongitude(longitude) {
-  Action = new QAction(tr("自動回転"), this);
+  Action = new QAction(this);
+  Retranslate();
   Action->setCheckable(true);
   Action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   Action->setShortcutContext(Qt::WindowShortcut);
@@ -33,6 +34,10 @@ TAutoRotate::TAutoRotate(QWidget &window, TTrackBar &longitude, TTrackBar &latit
   connect(&FTimer, &QTimer::timeout, this, &TAutoRotate::Step);
   longitude.installEventFilter(this);
   latitude.installEventFilter(this);
+}
+
+void TAutoRotate::Retranslate() {
+  Action->setText(tr("自動回転"));
 }
 
 void TAutoRotate::Start() {

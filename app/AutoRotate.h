@@ -28,6 +28,8 @@ class TAutoRotate : public QObject {
   void Stop();
   // One step of the longitude bar.
   void Step();
+  // Names the action in the language in use.
+  void Retranslate();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

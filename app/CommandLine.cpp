@@ -11,6 +11,7 @@ namespace {
 
 const QString HelpName = QStringLiteral("help");
 const QString VersionName = QStringLiteral("version");
+const QString LanguageName = QStringLiteral("lang");
 
 constexpr qsizetype HelpWidth = 79;
 
@@ -54,8 +55,11 @@ QString HelpText() {
              "  印刷…        Ctrl+P  print it, on white unless asked otherwise\n"
              "  動画を保存…          save one whole turn of the view as MP4, WebM or GIF\n"
              "\n"
-             "  -h, --help     print this text and exit\n"
-             "  -v, --version  print the version and exit\n"
+             "  -h, --help       print this text and exit\n"
+             "  -v, --version    print the version and exit\n"
+             "  --lang LANG      the window's language for this run: ja (Japanese, the\n"
+             "                   default whatever the locale) or en (English); the\n"
+             "                   picture's menu 言語 / Language chooses it for good\n"
              "\n"
              "The toolkit's own options are accepted too:\n"
              "%2.\n"
@@ -66,6 +70,13 @@ QString HelpText() {
              "Exit status: 0 the window was closed, 1 no display could be opened, 2 bad\n"
              "arguments.\n")
       .arg(ProgramName(), ToolkitOptionList());
+}
+
+TCommandLine Answer(TCommandLine::TRequest request, const QString &text) {
+  TCommandLine answer;
+  answer.Request = request;
+  answer.Text = text;
+  return answer;
 }
 
 // A toolkit option written with '=' (--platform=offscreen), which the
@@ -97,16 +108,27 @@ TCommandLine ParseCommandLine(const QStringList &arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption({{QStringLiteral("h"), HelpName}, QString()});
   parser.addOption({{QStringLiteral("v"), VersionName}, QString()});
+  parser.addOption({LanguageName, QString(), QStringLiteral("LANG")});
   parser.addOptions(ToolkitOptions());
 
   if (const std::optional<QString> problem = ToolkitOptionWithEquals(arguments))
-    return {TCommandLine::Refuse, *problem};
-  if (!parser.parse(arguments)) return {TCommandLine::Refuse, Escaped(parser.errorText())};
-  if (parser.isSet(HelpName)) return {TCommandLine::ShowHelp, HelpText()};
+    return Answer(TCommandLine::Refuse, *problem);
+  if (!parser.parse(arguments)) return Answer(TCommandLine::Refuse, Escaped(parser.errorText()));
+  if (parser.isSet(HelpName)) return Answer(TCommandLine::ShowHelp, HelpText());
   if (parser.isSet(VersionName))
-    return {TCommandLine::ShowVersion, ProgramName() + u' ' + ProgramVersion() + u'\n'};
+    return Answer(TCommandLine::ShowVersion, ProgramName() + u' ' + ProgramVersion() + u'\n');
   if (!parser.positionalArguments().isEmpty())
-    return {TCommandLine::Refuse, QStringLiteral("unexpected argument %1.")
-                                      .arg(Quoted(parser.positionalArguments().constFirst()))};
-  return {};
+    return Answer(TCommandLine::Refuse,
+                  QStringLiteral("unexpected argument %1.")
+                      .arg(Quoted(parser.positionalArguments().constFirst())));
+  TCommandLine request;
+  if (parser.isSet(LanguageName)) {
+    const QString code = parser.value(LanguageName);
+    request.Language = LanguageNamed(code);
+    if (!request.Language)
+      return Answer(TCommandLine::Refuse,
+                    QStringLiteral("--lang: %1 is not a language of the viewer; use ja or en.")
+                        .arg(Quoted(code)));
+  }
+  return request;
 }

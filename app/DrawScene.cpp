@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "app/Catalogue.h"
 #include "app/ModeByte.h"
 #include "app/Scene.h"
 #include "app/SceneColors.h"
+#include "app/ScenePens.h"
 #include "drawing/Angles.h"
 #include "drawing/MyImage.h"
 
@@ -11,6 +14,17 @@ constexpr double CameraDistance = 10.0;
 constexpr double FitSize = 3.0;  // plane size of the body's circumradius
 
 }  // namespace
+
+double TScene::FigureRadius() const {
+  if (!FImage) return 0;
+  // The cone from the eye that touches the circumsphere meets the picture's
+  // plane, through the sphere's centre, in a circle of radius r d / √(d² −
+  // r²); the plane's matrix makes the body's circumradius FitSize units.
+  const double r = FOuterR[FSolid];
+  const double d = CameraDistance;
+  const double planeRadius = FitSize * d / std::sqrt(d * d - r * r);
+  return planeRadius * FImage->Scale() + FrontPenWidth;
+}
 
 void TScene::DrawScene() {
   if (!FImage) return;  // before the first tick there is nothing to draw on

@@ -7,12 +7,11 @@
 #include "app/HatchInsideFace.h"
 #include "app/ModeByte.h"
 #include "app/Scene.h"
+#include "app/ScenePens.h"
 #include "drawing/MyImage.h"
 
 namespace {
 
-constexpr int FrontPenWidth = 3;
-constexpr int BackPenWidth = 1;
 constexpr TColor BackPenMask = 0x00C0C0C0;  // darkens the colour of a face turned away
 
 // The brush of a face's hatch, on a face turned toward the eye and away.

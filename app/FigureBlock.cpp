@@ -26,6 +26,8 @@ std::string Translate(const char *context, const char *source) {
 TFigureBlock::TFigureBlock(TFormMain &form) : QLabel(form.PanelBottom), FForm(form) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
+  // A long name (the English "Truncated dodecahedron") wraps at its space.
+  setWordWrap(true);
   // Every change of the figure comes through these controls; their handlers
   // have run by the time this block hears of it.
   connect(form.RadioGroupN, &TRadioGroup::Click, this, &TFigureBlock::Update);
@@ -53,10 +55,14 @@ void TFigureBlock::Place() {
   const int top = std::max(aboveBottom, 0) + Margin;
   const int bottom = FForm.ButtonClose->y() - Margin;
   const QRect room(Margin, top, panel->width() - 2 * Margin, bottom - top);
-  const QSize needed = sizeHint();
-  const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
+  const bool fits = room.width() > 0 && heightForWidth(room.width()) <= room.height();
   setGeometry(room);
   setVisible(fits);
+}
+
+void TFigureBlock::changeEvent(QEvent *event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Update();
 }
 
 bool TFigureBlock::eventFilter(QObject *, QEvent *event) {

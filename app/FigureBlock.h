@@ -20,6 +20,8 @@ class TFigureBlock : public QLabel {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // The facts in the language in use.
+  void changeEvent(QEvent *event) override;
 
  private:
   // Fills the free space between the check list's panel and the close

@@ -117,19 +117,24 @@ TFigureFacts FigureFactsOf(TSolidNumber solid, TModeByte mode) {
 }
 
 std::string FigureFactsText(const TFigureFacts &facts, TTranslate translate) {
-  const auto tr = [translate](const char *source) { return translate(Context, source); };
+  // Not named tr: lupdate would take its calls for Qt's own and miss the
+  // marked texts inside them.
+  const auto local = [translate](const char *source) { return translate(Context, source); };
   const auto number = [](int n) { return std::to_string(n); };
-  std::string text = tr(facts.Name);
+  std::string text = local(facts.Name);
   if (*facts.BodyName)
-    text += "\n" + tr(QT_TRANSLATE_NOOP("FigureFacts", "本体：")) + tr(facts.BodyName);
-  text += "\n" + tr(QT_TRANSLATE_NOOP("FigureFacts", "頂点")) + " " + number(facts.Vertices) +
-          "　" + tr(QT_TRANSLATE_NOOP("FigureFacts", "辺")) + " " + number(facts.Edges) + "　" +
-          tr(QT_TRANSLATE_NOOP("FigureFacts", "面")) + " " + number(facts.Faces);
+    text += "\n" + local(QT_TRANSLATE_NOOP("FigureFacts", "本体：")) + local(facts.BodyName);
+  // The separators are a language's own too: an ideographic space between
+  // the counts and a middle dot between the kinds in Japanese.
+  const std::string gap = local(QT_TRANSLATE_NOOP("FigureFacts", "　"));
+  text += "\n" + local(QT_TRANSLATE_NOOP("FigureFacts", "頂点")) + " " + number(facts.Vertices) +
+          gap + local(QT_TRANSLATE_NOOP("FigureFacts", "辺")) + " " + number(facts.Edges) + gap +
+          local(QT_TRANSLATE_NOOP("FigureFacts", "面")) + " " + number(facts.Faces);
   text += "\n";
   for (int k = 0; k < facts.KindCount; ++k) {
     const TFaceKind &kind = facts.Kinds[static_cast<std::size_t>(k)];
-    if (k > 0) text += "・";
-    text += tr(PolygonNames[static_cast<std::size_t>(kind.Corners - FewestCorners)]) + " " +
+    if (k > 0) text += local(QT_TRANSLATE_NOOP("FigureFacts", "・"));
+    text += local(PolygonNames[static_cast<std::size_t>(kind.Corners - FewestCorners)]) + " " +
             number(kind.Count);
   }
   // Euler's relation with the figure's own numbers; the minus sign is U+2212.

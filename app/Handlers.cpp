@@ -37,10 +37,13 @@ void TFormMain::TimerCreateTimer(QObject *) {
     surface.OnMouseDown = [this](TMouseButton button, int x, int y) {
       RunHandler([&] { ImageMouseDown(button, x, y); });
     };
-    surface.OnMouseMove = [this](int x, int y) { RunHandler([&] { ImageMouseMove(x, y); }); };
+    surface.OnMouseMove = [this](TShiftState shift, int x, int y) {
+      RunHandler([&] { ImageMouseMove(shift, x, y); });
+    };
     surface.OnMouseUp = [this](TMouseButton button, int x, int y) {
       RunHandler([&] { ImageMouseUp(button, x, y); });
     };
+    surface.OnMouseLost = [this] { RunHandler([&] { ImageMouseLost(); }); };
   }
   Image()->Clear();
   FPictureMenu->AttachTo(FImageView);
@@ -87,16 +90,37 @@ void TFormMain::ButtonDrawClick(QObject *) {
 // bars, then runs their handler once, so the bars always show the view and a
 // diagonal move draws one picture, not one for each bar. The
 // surface keeps the mouse from the press to the release, so a drag that leaves
-// the picture goes on turning; a click without motion changes nothing.
+// the picture goes on turning; a click without motion changes nothing. A
+// release the surface never hears (a menu or a dialog took the mouse, the
+// window lost it) ends the drag where it stood: at the first move without
+// the left button held, or as soon as the surface learns it lost the mouse.
 void TFormMain::ImageMouseDown(TMouseButton Button, int X, int Y) {
   if (Button != mbLeft) return;
   if (FAutoRotate) FAutoRotate->Stop();  // the user takes the figure in hand
   FDragTurn.Start({X, Y}, {TrackBarKdo->Position(), TrackBarIdo->Position()});
 }
 
-void TFormMain::ImageMouseMove(int X, int Y) {
+void TFormMain::ImageMouseMove(TShiftState Shift, int X, int Y) {
   if (!FDragTurn.Active()) return;
-  const TBarPositions bars = FDragTurn.Follow({X, Y});
+  if (!(Shift & ssLeft)) {
+    FDragTurn.Finish();
+    return;
+  }
+  FollowDrag({X, Y});
+}
+
+void TFormMain::ImageMouseUp(TMouseButton Button, int X, int Y) {
+  if (Button != mbLeft || !FDragTurn.Active()) return;
+  FollowDrag({X, Y});
+  FDragTurn.Finish();
+}
+
+void TFormMain::ImageMouseLost() {
+  FDragTurn.Finish();
+}
+
+void TFormMain::FollowDrag(TPoint At) {
+  const TBarPositions bars = FDragTurn.Follow(At);
   const TBarPositions before{TrackBarKdo->Position(), TrackBarIdo->Position()};
   {
     const QSignalBlocker longitude(TrackBarKdo);
@@ -106,10 +130,4 @@ void TFormMain::ImageMouseMove(int X, int Y) {
   }
   if (TrackBarKdo->Position() != before.Longitude || TrackBarIdo->Position() != before.Latitude)
     TrackBarIdoChange(TrackBarKdo);
-}
-
-void TFormMain::ImageMouseUp(TMouseButton Button, int X, int Y) {
-  if (Button != mbLeft) return;
-  ImageMouseMove(X, Y);
-  FDragTurn.Finish();
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,7 +19,18 @@ const QString PaperKey = QStringLiteral("save/paper");
 const QString LandscapeKey = QStringLiteral("save/landscape");
 const QString CaptionKey = QStringLiteral("save/caption");
 
-const QString CaptionText = QStringLiteral("図の名前と角度を下に書く");
+// The dialogs' texts, in the language in use.
+QString Tr(const char *text) {
+  return QCoreApplication::translate("HandoutOptions", text);
+}
+
+QString CaptionText() {
+  return Tr(QT_TRANSLATE_NOOP("HandoutOptions", "図の名前と角度を下に書く"));
+}
+
+QString BackgroundLabel() {
+  return Tr(QT_TRANSLATE_NOOP("HandoutOptions", "背景:"));
+}
 
 struct TBackgroundItem {
   TBackgroundChoice Choice;
@@ -26,9 +38,9 @@ struct TBackgroundItem {
 };
 
 const TBackgroundItem BackgroundItems[] = {
-    {TBackgroundChoice::Window, "水色"},
-    {TBackgroundChoice::White, "白"},
-    {TBackgroundChoice::Transparent, "透明"},
+    {TBackgroundChoice::Window, QT_TRANSLATE_NOOP("HandoutOptions", "水色")},
+    {TBackgroundChoice::White, QT_TRANSLATE_NOOP("HandoutOptions", "白")},
+    {TBackgroundChoice::Transparent, QT_TRANSLATE_NOOP("HandoutOptions", "透明")},
 };
 
 QComboBox *NewBackgroundBox(TBackgroundChoice current, bool withTransparent) {
@@ -36,7 +48,7 @@ QComboBox *NewBackgroundBox(TBackgroundChoice current, bool withTransparent) {
   box->setObjectName(QStringLiteral("background"));
   for (const TBackgroundItem &item : BackgroundItems) {
     if (item.Choice == TBackgroundChoice::Transparent && !withTransparent) continue;
-    box->addItem(QString::fromUtf8(item.Text), static_cast<int>(item.Choice));
+    box->addItem(Tr(item.Text), static_cast<int>(item.Choice));
   }
   box->setCurrentIndex(std::max(0, box->findData(static_cast<int>(current))));
   return box;
@@ -99,14 +111,14 @@ void AddSaveOptionRows(QFileDialog &dialog, TSaveOptions &options) {
 
   auto *paper = new QComboBox;
   paper->setObjectName(QStringLiteral("paper"));
-  paper->addItem(QStringLiteral("図の大きさ"));
+  paper->addItem(Tr(QT_TRANSLATE_NOOP("HandoutOptions", "図の大きさ")));
   for (const TPaper &sheet : Papers) paper->addItem(QString::fromUtf8(sheet.Name));
   // The first item is the picture's own size, so a paper's item is one past its index.
   if (options.Paper) paper->setCurrentIndex(static_cast<int>(*options.Paper) + 1);
-  auto *landscape = new QCheckBox(QStringLiteral("横向き"));
+  auto *landscape = new QCheckBox(Tr(QT_TRANSLATE_NOOP("HandoutOptions", "横向き")));
   landscape->setObjectName(QStringLiteral("landscape"));
   landscape->setChecked(options.Landscape);
-  auto *caption = new QCheckBox(CaptionText);
+  auto *caption = new QCheckBox(CaptionText());
   caption->setObjectName(QStringLiteral("caption"));
   caption->setChecked(options.Caption);
   const auto paperChanged = [&options, paper, landscape, caption] {
@@ -123,9 +135,9 @@ void AddSaveOptionRows(QFileDialog &dialog, TSaveOptions &options) {
                    [&options](bool on) { options.Caption = on; });
 
   int row = grid->rowCount();
-  grid->addWidget(new QLabel(QStringLiteral("背景:")), row, 0);
+  grid->addWidget(new QLabel(BackgroundLabel()), row, 0);
   grid->addWidget(background, row++, 1);
-  grid->addWidget(new QLabel(QStringLiteral("PDF の用紙:")), row, 0);
+  grid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("HandoutOptions", "PDF の用紙:"))), row, 0);
   grid->addWidget(paper, row++, 1);
   grid->addWidget(landscape, row++, 1);
   grid->addWidget(caption, row, 1);
@@ -133,17 +145,17 @@ void AddSaveOptionRows(QFileDialog &dialog, TSaveOptions &options) {
 
 QWidget *NewPrintOptionsTab(TPrintOptions &options) {
   auto *tab = new QWidget;
-  tab->setWindowTitle(QStringLiteral("図"));
+  tab->setWindowTitle(Tr(QT_TRANSLATE_NOOP("HandoutOptions", "図")));
   auto *form = new QFormLayout(tab);
   QComboBox *background = NewBackgroundBox(options.Background, false);
   QObject::connect(background, &QComboBox::currentIndexChanged, tab,
                    [&options, background] { options.Background = ChoiceOf(*background); });
-  auto *caption = new QCheckBox(CaptionText);
+  auto *caption = new QCheckBox(CaptionText());
   caption->setObjectName(QStringLiteral("caption"));
   caption->setChecked(options.Caption);
   QObject::connect(caption, &QCheckBox::toggled, tab,
                    [&options](bool on) { options.Caption = on; });
-  form->addRow(QStringLiteral("背景:"), background);
+  form->addRow(BackgroundLabel(), background);
   form->addRow(caption);
   return tab;
 }

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,6 +26,7 @@
 #include "app/NetExport.h"
 #include "app/NetView.h"
 #include "app/PictureMenu.h"
+#include "app/SaveFailure.h"
 #include "app/VorlaneU.h"
 #include "net/NetSearch.h"
 #include "platform/Application.h"
@@ -31,8 +34,6 @@
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("画像を保存");
-const QString PrintTitle = QStringLiteral("印刷");
 // The clipboard's picture: fine enough to paste into a worksheet.
 constexpr int ClipboardDpi = 150;
 constexpr int LargestEdgeBox = 1000;
@@ -49,6 +50,7 @@ QString Millimetres(double edge) {
 TNetWindow::TNetWindow(TFormMain &form) : QWidget(&form, Qt::Window), FForm(form) {
   CreateControls();
   CreateMenu();
+  Retranslate();
   resize(FirstSize);
   connect(&form, &TFormMain::FigureChanged, this, [this] { RunHandler([this] { Follow(); }); });
   Follow();
@@ -61,20 +63,21 @@ void TNetWindow::CreateControls() {
   PaperBox = new QComboBox(this);
   for (const TPaper &paper : Papers) PaperBox->addItem(QString::fromUtf8(paper.Name));
   OrientationBox = new QComboBox(this);
-  OrientationBox->addItems({QStringLiteral("縦"), QStringLiteral("横")});
-  TabsBox = new QCheckBox(QStringLiteral("のりしろ"), this);
+  // Upright, across: named in Retranslate.
+  OrientationBox->addItems({QString(), QString()});
+  TabsBox = new QCheckBox(this);
   TabsBox->setChecked(true);
   FitLabel = new QLabel(this);
   FitLabel->setStyleSheet(QStringLiteral("color: #c00000"));
   View = new TNetView(this);
 
-  auto *edgeLabel = new QLabel(QStringLiteral("辺の長さ"), this);
-  edgeLabel->setBuddy(EdgeBox);
-  auto *paperLabel = new QLabel(QStringLiteral("用紙"), this);
-  paperLabel->setBuddy(PaperBox);
+  FEdgeLabel = new QLabel(this);
+  FEdgeLabel->setBuddy(EdgeBox);
+  FPaperLabel = new QLabel(this);
+  FPaperLabel->setBuddy(PaperBox);
   auto *row = new QHBoxLayout;
-  for (QWidget *widget : {static_cast<QWidget *>(edgeLabel), static_cast<QWidget *>(EdgeBox),
-                          static_cast<QWidget *>(paperLabel), static_cast<QWidget *>(PaperBox),
+  for (QWidget *widget : {static_cast<QWidget *>(FEdgeLabel), static_cast<QWidget *>(EdgeBox),
+                          static_cast<QWidget *>(FPaperLabel), static_cast<QWidget *>(PaperBox),
                           static_cast<QWidget *>(OrientationBox), static_cast<QWidget *>(TabsBox)})
     row->addWidget(widget);
   row->addStretch();
@@ -91,9 +94,9 @@ void TNetWindow::CreateControls() {
 
 void TNetWindow::CreateMenu() {
   FMenu = new QMenu(this);
-  CopyAction = AddAction(QStringLiteral("コピー"), QKeySequence::Copy, &TNetWindow::Copy);
-  SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TNetWindow::Save);
-  PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TNetWindow::Print);
+  CopyAction = AddAction(QKeySequence::Copy, &TNetWindow::Copy);
+  SaveAction = AddAction(QKeySequence::Save, &TNetWindow::Save);
+  PrintAction = AddAction(QKeySequence::Print, &TNetWindow::Print);
   View->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(View, &QWidget::customContextMenuRequested, this,
           [this](QPoint place) { FMenu->popup(View->mapToGlobal(place)); });
@@ -104,9 +107,8 @@ void TNetWindow::CreateMenu() {
           [this] { FMenu->popup(View->mapToGlobal(View->rect().center())); });
 }
 
-QAction *TNetWindow::AddAction(const QString &text, const QKeySequence &keys,
-                               void (TNetWindow::*run)()) {
-  auto *action = new QAction(text, this);
+QAction *TNetWindow::AddAction(const QKeySequence &keys, void (TNetWindow::*run)()) {
+  auto *action = new QAction(this);
   action->setShortcut(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   addAction(action);
@@ -115,9 +117,30 @@ QAction *TNetWindow::AddAction(const QString &text, const QKeySequence &keys,
   return action;
 }
 
+// Every text of the window in the language in use: set once the controls
+// exist and again whenever the language changes.
+void TNetWindow::Retranslate() {
+  FEdgeLabel->setText(tr("辺の長さ"));
+  FPaperLabel->setText(tr("用紙"));
+  OrientationBox->setItemText(0, tr("縦"));
+  OrientationBox->setItemText(1, tr("横"));
+  TabsBox->setText(tr("のりしろ"));
+  CopyAction->setText(tr("コピー"));
+  SaveAction->setText(tr("画像を保存…"));
+  PrintAction->setText(tr("印刷…"));
+  if (!FNet) return;
+  setWindowTitle(Title());
+  LaySheetAgain();
+}
+
+void TNetWindow::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
 QString TNetWindow::Title() const {
-  return QStringLiteral("展開図 — ") +
-         QString::fromUtf8(FigureName(FFigure.first, static_cast<TFigure>(FFigure.second)));
+  const std::string name(FigureName(FFigure.first, static_cast<TFigure>(FFigure.second)));
+  return tr("展開図 — %1").arg(QCoreApplication::translate("FigureFacts", name.c_str()));
 }
 
 TSheetOptions TNetWindow::Options() const {
@@ -164,11 +187,10 @@ void TNetWindow::LaySheetAgain() {
   FitLabel->setVisible(!FSheet.Fits);
   if (!FSheet.Fits)
     FitLabel->setText(
-        QStringLiteral("辺の長さ %1 mm "
-                       "では展開図が用紙（%2）に収まりません。収まる最大の辺の長さは %3 mm です。")
-            .arg(EdgeBox->value())
-            .arg(PaperBox->currentText() + QStringLiteral("・") + OrientationBox->currentText())
-            .arg(Millimetres(FSheet.LargestEdge)));
+        tr("辺の長さ %1 mm "
+           "では展開図が用紙（%2・%3）に収まりません。収まる最大の辺の長さは %4 mm です。")
+            .arg(QString::number(EdgeBox->value()), PaperBox->currentText(),
+                 OrientationBox->currentText(), Millimetres(FSheet.LargestEdge)));
 }
 
 void TNetWindow::Copy() {
@@ -183,7 +205,7 @@ void TNetWindow::Save() {
       QDir(TPictureMenu::LastFolder()).filePath(Title() + QStringLiteral(".pdf"));
   QString filter = PictureFileTypes()[2].Filter;
   const QString chosen =
-      QFileDialog::getSaveFileName(this, SaveTitle, suggested, PictureFilters(), &filter);
+      QFileDialog::getSaveFileName(this, tr("画像を保存"), suggested, PictureFilters(), &filter);
   if (chosen.isEmpty()) return;
   const QString fileName = WithPictureExtension(chosen, filter);
   TPictureMenu::RememberFolder(fileName);
@@ -192,17 +214,18 @@ void TNetWindow::Save() {
 
 bool TNetWindow::SaveTo(const QString &fileName) {
   TSafeFile file = TSafeFile::FromName(fileName);
-  QString error =
-      QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
+  QString error = tr("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
   if (!file.Open()) {
-    error = file.ErrorMessage();
+    error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
     const TPictureSaveResult saved = SaveNet(FSheet, Title(), *format, DefaultNetDpi, file);
     if (saved) return true;
-    error = saved.Reason;
+    error = saved.Step == TPictureSaveResult::NotStored
+                ? SaveFailureText(file)
+                : tr("展開図を作れませんでした（%1）。").arg(saved.Reason);
   }
-  QMessageBox::warning(this, SaveTitle,
-                       QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
+  QMessageBox::warning(this, tr("画像を保存"),
+                       tr("画像を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }
@@ -211,10 +234,9 @@ void TNetWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(NetPageLayout(FSheet));
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(PrintTitle);
+  dialog.setWindowTitle(tr("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintTo(printer))
-    QMessageBox::warning(this, PrintTitle, QStringLiteral("印刷できませんでした。"));
+  if (!PrintTo(printer)) QMessageBox::warning(this, tr("印刷"), tr("印刷できませんでした。"));
 }
 
 bool TNetWindow::PrintTo(QPrinter &printer) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "net/Net.h"
@@ -41,6 +42,8 @@ class TNetWindow : public QWidget {
 
   const TSheet &Sheet() const { return FSheet; }
   QString Title() const;
+  // Sets every text of the window in the language in use.
+  void Retranslate();
 
   // Reads the main window's figure again; a new figure starts at its
   // default edge.
@@ -51,16 +54,21 @@ class TNetWindow : public QWidget {
   void Print();
   bool PrintTo(QPrinter &printer);
 
+ protected:
+  void changeEvent(QEvent *event) override;
+
  private:
   void CreateControls();
   void CreateMenu();
-  QAction *AddAction(const QString &text, const QKeySequence &keys, void (TNetWindow::*run)());
+  QAction *AddAction(const QKeySequence &keys, void (TNetWindow::*run)());
   TSheetOptions Options() const;
   // The default edge for the chosen paper, then the sheet.
   void ResetEdge();
   void LaySheetAgain();
 
   TFormMain &FForm;
+  QLabel *FEdgeLabel = nullptr;
+  QLabel *FPaperLabel = nullptr;
   QMenu *FMenu = nullptr;
   std::map<std::pair<int, int>, TNet> FNets;  // by solid and option, made once
   const TNet *FNet = nullptr;

@@ -1,5 +1,7 @@
 #include "app/PictureCaption.h"
 
+#include <QCoreApplication>
+
 #include "app/ControlChoices.h"
 #include "app/ControlTexts.h"
 #include "app/ModeByte.h"
@@ -9,9 +11,6 @@
 
 namespace {
 
-// The ideographic space that sets the caption's parts apart.
-const QString Gap = QStringLiteral("\u3000");
-
 QString ItemText(const QStringList &items, int index) {
   return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
@@ -19,11 +18,14 @@ QString ItemText(const QStringList &items, int index) {
 }  // namespace
 
 QString PictureCaption(const TControlChoices &shown) {
-  QString caption = ItemText(SolidItemTexts(), shown.SolidItem);
-  if (shown.OptionItem != fgBody) caption += Gap + ItemText(OptionItemTexts(), shown.OptionItem);
+  QString figure = ItemText(SolidItemTexts(), shown.SolidItem);
+  // An ideographic space sets the caption's parts apart.
+  if (shown.OptionItem != fgBody)
+    figure = QCoreApplication::translate("PictureCaption", "%1　%2")
+                 .arg(figure, ItemText(OptionItemTexts(), shown.OptionItem));
   // The bar's negative latitude raises the eye.
-  return caption + Gap + QStringLiteral("経度 %1°").arg(shown.Longitude) + Gap +
-         QStringLiteral("緯度 %1°").arg(-shown.Latitude);
+  return QCoreApplication::translate("PictureCaption", "%1　経度 %2°　緯度 %3°")
+      .arg(figure, QString::number(shown.Longitude), QString::number(-shown.Latitude));
 }
 
 QString PictureCaption(const TFormMain &form) {

@@ -1,6 +1,7 @@
 #include "app/PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cstdint>
 
 #include "app/FileExtension.h"
 #include "app/ProgramIdentity.h"
@@ -33,12 +35,52 @@ bool Failed(QIODevice &device, QString &error) {
   return false;
 }
 
-bool WritePng(const QImage &bitmap, const std::optional<QColor> &background, QIODevice &device,
-              QString &error) {
+// The bitmap's pixels read in the format, of 32 bits a pixel: still shared,
+// since a QImage alone with its pixels takes another format in place.
+QImage PixelsOf(const TBitmap &bitmap, QImage::Format format) {
+  QImage image = SharedImage(bitmap, 1);
+  image.reinterpretAsFormat(format);
+  return image;
+}
+
+// Gives every pixel of the window's background colour the background instead.
+void PutBackground(TBitmap &bitmap, QRgb background) {
+  const std::uint32_t stored = ColorToPixel(BackgroundColor);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    std::uint32_t *row = bitmap.Row(y);
+    std::replace(row, row + bitmap.Width(), stored, std::uint32_t{background});
+  }
+}
+
+bool WriteImage(const QImage &image, QIODevice &device, QString &error) {
   QImageWriter writer(&device, QByteArrayLiteral("png"));
-  if (writer.write(background ? WithBackground(bitmap, *background) : bitmap)) return true;
+  if (writer.write(image)) return true;
   error = writer.errorString();
   return false;
+}
+
+// The PNG takes the surface's 32 bits a pixel as they are, a row at a time,
+// whatever the background: the window's pale cyan is the surface's own, and
+// another is put in its place on the surface itself when the caller spends
+// it, else on a single copy. The pixels are 0xFFRRGGBB, so read with alpha
+// they are opaque but where a background with transparency went. Beside the
+// surface at most one copy of the whole picture exists, and with a spent
+// surface none.
+bool WritePng(TBitmap &surface, const TPictureFileChoice &choice, QIODevice &device,
+              QString &error) {
+  const QRgb stored = ColorToPixel(BackgroundColor);
+  if (!choice.Background || choice.Background->rgba() == stored)
+    return WriteImage(PixelsOf(surface, QImage::Format_RGB32), device, error);
+  const QRgb background = choice.Background->rgba();
+  const QImage::Format format =
+      qAlpha(background) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32;
+  if (choice.SpendSurface) {
+    PutBackground(surface, background);
+    return WriteImage(PixelsOf(surface, format), device, error);
+  }
+  TBitmap copy = surface;
+  PutBackground(copy, background);
+  return WriteImage(PixelsOf(copy, format), device, error);
 }
 
 // The vector formats draw the view once more while it is recorded, so they
@@ -46,7 +88,7 @@ bool WritePng(const QImage &bitmap, const std::optional<QColor> &background, QIO
 bool WriteInFormat(TScene &scene, const TPictureFileChoice &choice, QIODevice &device,
                    QString &error) {
   if (choice.Format == TPictureFormat::Png)
-    return WritePng(SharedImage(*scene.Image()), choice.Background, device, error);
+    return WritePng(scene.Image()->Canvas().Bitmap(), choice, device, error);
   TVectorStyle style;
   style.Background = choice.Background;
   style.Title = WindowCaption();
@@ -57,13 +99,15 @@ bool WriteInFormat(TScene &scene, const TPictureFileChoice &choice, QIODevice &d
 
 }  // namespace
 
-const std::array<TPictureFileType, 3> &PictureFileTypes() {
-  static const std::array<TPictureFileType, 3> types = {{
-      {TPictureFormat::Png, QLatin1String("png"), QStringLiteral("PNG 画像 (*.png)")},
-      {TPictureFormat::Svg, QLatin1String("svg"), QStringLiteral("SVG 画像 (*.svg)")},
-      {TPictureFormat::Pdf, QLatin1String("pdf"), QStringLiteral("PDF 文書 (*.pdf)")},
+std::array<TPictureFileType, 3> PictureFileTypes() {
+  return {{
+      {TPictureFormat::Png, QLatin1String("png"),
+       QCoreApplication::translate("PictureExport", "PNG 画像 (*.png)")},
+      {TPictureFormat::Svg, QLatin1String("svg"),
+       QCoreApplication::translate("PictureExport", "SVG 画像 (*.svg)")},
+      {TPictureFormat::Pdf, QLatin1String("pdf"),
+       QCoreApplication::translate("PictureExport", "PDF 文書 (*.pdf)")},
   }};
-  return types;
 }
 
 std::optional<TPictureFormat> PictureFormatOf(const QString &fileName) {
@@ -107,11 +151,6 @@ QImage WithBackground32(const QImage &surface, const QColor &background) {
   }
   picture.setDevicePixelRatio(1);
   return picture;
-}
-
-QImage WithBackground(const QImage &surface, const QColor &background) {
-  const QImage picture = WithBackground32(surface, background);
-  return background.alpha() == 255 ? picture.convertToFormat(QImage::Format_RGB888) : picture;
 }
 
 bool WriteSvg(const TPictureRecording &picture, const TVectorStyle &style, QIODevice &device,

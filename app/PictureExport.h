@@ -25,7 +25,7 @@ struct TPictureFileType {
 };
 
 // Every format, PNG first.
-const std::array<TPictureFileType, 3> &PictureFileTypes();
+std::array<TPictureFileType, 3> PictureFileTypes();
 
 // The format a file name asks for by its extension (".png", ".svg" or ".pdf",
 // in any case, after at least one character of name); none for any other.
@@ -48,6 +48,10 @@ struct TPictureFileChoice {
   std::optional<TPaperChoice> Paper{};
   // A line under the picture on paper (empty for none).
   QString Caption{};
+  // The surface is the caller's to spend: a PNG's background is put on its
+  // pixels in place, sparing a copy of the whole picture. Only for a surface
+  // that nothing shows or draws on afterwards (the render tool's).
+  bool SpendSurface = false;
 };
 
 // The outcome of saving a picture: which step failed, and the reason as the
@@ -66,13 +70,10 @@ struct TPictureSaveResult {
 TPictureSaveResult SavePicture(TScene &scene, const TPictureFileChoice &choice, TSafeFile &file);
 
 // The surface's pixels with every pixel of the window's background colour
-// given the background instead: 24-bit RGB when it is opaque, with alpha
-// otherwise. No line or hatch pixel has the background's colour, and none of
-// them is blended with what lies below it, so they keep their colours
-// whatever the background, transparent included.
-QImage WithBackground(const QImage &surface, const QColor &background);
-// The same in 32 bits with alpha whatever the background, for a video's
-// frames.
+// given the background instead, in 32 bits with alpha, for a video's frames.
+// No line or hatch pixel has the background's colour, and none of them is
+// blended with what lies below it, so they keep their colours whatever the
+// background, transparent included.
 QImage WithBackground32(const QImage &surface, const QColor &background);
 
 // The recorded picture as a file of vector paths, at the bitmap's size: one

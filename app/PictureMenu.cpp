@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/FileExtension.h"
+#include "app/LanguageMenu.h"
 #include "app/NetWindow.h"
 #include "app/PictureCaption.h"
 #include "app/PictureExport.h"
@@ -32,13 +33,7 @@
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("画像を保存");
-const QString PrintTitle = QStringLiteral("印刷");
-const QString VideoTitle = QStringLiteral("動画を保存");
 const QString LastFolderKey = QStringLiteral("save/lastFolder");
-
-const QString UnknownExtension =
-    QStringLiteral("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
 
 // While the turn is drawn frame by frame on the window's own surface, the
 // screen keeps showing the picture and the bar as they were.
@@ -71,7 +66,8 @@ QString SuffixOf(const QString &filter) {
 class TSaveDialog : public QFileDialog {
  public:
   TSaveDialog(QWidget *parent, const QString &suggested)
-      : QFileDialog(parent, SaveTitle, suggested, Filters(PictureFileTypes())) {
+      : QFileDialog(parent, TPictureMenu::tr("画像を保存"), suggested,
+                    Filters(PictureFileTypes())) {
     setAcceptMode(QFileDialog::AcceptSave);
     selectNameFilter(PictureFileTypes()[0].Filter);
   }
@@ -86,15 +82,17 @@ class TSaveDialog : public QFileDialog {
 
 TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   FMenu = new QMenu(&form);
-  CopyAction = AddAction(QStringLiteral("コピー"), QKeySequence::Copy, &TPictureMenu::Copy);
-  SaveAction = AddAction(QStringLiteral("画像を保存…"), QKeySequence::Save, &TPictureMenu::Save);
-  PrintAction = AddAction(QStringLiteral("印刷…"), QKeySequence::Print, &TPictureMenu::Print);
-  VideoAction = AddAction(QStringLiteral("動画を保存…"), QKeySequence(), &TPictureMenu::SaveVideo);
+  CopyAction = AddAction(QKeySequence::Copy, &TPictureMenu::Copy);
+  SaveAction = AddAction(QKeySequence::Save, &TPictureMenu::Save);
+  PrintAction = AddAction(QKeySequence::Print, &TPictureMenu::Print);
+  VideoAction = AddAction(QKeySequence(), &TPictureMenu::SaveVideo);
   FMenu->addSeparator();
   // The net needs no picture: open from the start.
-  NetAction = AddAction(QStringLiteral("展開図…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                        &TPictureMenu::OpenNet);
+  NetAction = AddAction(QKeySequence(Qt::CTRL | Qt::Key_E), &TPictureMenu::OpenNet);
   NetAction->setEnabled(true);
+  // Added at the menu's end by the window, after the lesson's aids.
+  LanguageMenu = new TLanguageMenu(FMenu);
+  Retranslate();
   // The menu key opens the menu over the picture, wherever the focus is.
   auto *menuKey = new QAction(&form);
   menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
@@ -104,16 +102,26 @@ TPictureMenu::TPictureMenu(TFormMain &form) : QObject(&form), FForm(form) {
   });
 }
 
-QAction *TPictureMenu::AddAction(const QString &text, const QKeySequence &shortcut,
-                                 void (TPictureMenu::*run)()) {
-  auto *action = new QAction(text, &FForm);
+QAction *TPictureMenu::AddAction(const QKeySequence &shortcut, void (TPictureMenu::*run)()) {
+  auto *action = new QAction(&FForm);
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setEnabled(false);  // until there is a picture
   FForm.addAction(action);
   FMenu->addAction(action);
-  connect(action, &QAction::triggered, this, [this, run] { RunHandler([&] { (this->*run)(); }); });
+  connect(action, &QAction::triggered, this, [this, run] {
+    TakeMouse();
+    RunHandler([&] { (this->*run)(); });
+  });
   return action;
+}
+
+void TPictureMenu::Retranslate() {
+  CopyAction->setText(tr("コピー"));
+  SaveAction->setText(tr("画像を保存…"));
+  PrintAction->setText(tr("印刷…"));
+  VideoAction->setText(tr("動画を保存…"));
+  NetAction->setText(tr("展開図…"));
 }
 
 void TPictureMenu::AttachTo(QWidget *surface) {
@@ -127,7 +135,14 @@ void TPictureMenu::AttachTo(QWidget *surface) {
 }
 
 void TPictureMenu::Popup(QPoint globalPosition) {
+  TakeMouse();
   FMenu->popup(globalPosition);
+}
+
+// The menu and the actions' dialogs take the mouse: a button held on the
+// picture is released where the picture does not hear it.
+void TPictureMenu::TakeMouse() {
+  if (TMyImage *image = FForm.Image()) image->MouseLost();
 }
 
 void TPictureMenu::Copy() {
@@ -164,11 +179,10 @@ void TPictureMenu::Save() {
 }
 
 bool TPictureMenu::ConfirmReplace(const QString &fileName) {
-  return QMessageBox::question(&FForm, SaveTitle,
-                               QStringLiteral("%1 は既にあります。\n置き換えますか？")
-                                   .arg(QDir::toNativeSeparators(fileName)),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(
+             &FForm, tr("画像を保存"),
+             tr("%1 は既にあります。\n置き換えますか？").arg(QDir::toNativeSeparators(fileName)),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool TPictureMenu::SaveTo(const QString &fileName) {
@@ -180,7 +194,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
   // Written whole beside the target and renamed into place, only over a
   // regular file: a failure leaves whatever had the name as it was.
   TSafeFile file = TSafeFile::FromName(fileName);
-  QString error = UnknownExtension;
+  QString error = tr("ファイル名の拡張子は .png、.svg、.pdf のいずれかにしてください。");
   if (!file.Open()) {
     error = SaveFailureText(file);
   } else if (const std::optional<TPictureFormat> format = PictureFormatOf(fileName)) {
@@ -193,10 +207,10 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
     if (saved) return true;
     error = saved.Step == TPictureSaveResult::NotStored
                 ? SaveFailureText(file)
-                : QStringLiteral("画像を作れませんでした（%1）。").arg(saved.Reason);
+                : tr("画像を作れませんでした（%1）。").arg(saved.Reason);
   }
-  QMessageBox::warning(&FForm, SaveTitle,
-                       QStringLiteral("画像を保存できませんでした。\n%1\n\n詳細: %2")
+  QMessageBox::warning(&FForm, tr("画像を保存"),
+                       tr("画像を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }
@@ -204,7 +218,7 @@ bool TPictureMenu::SaveTo(const QString &fileName, const TSaveOptions &options) 
 void TPictureMenu::SaveVideo() {
   if (!FForm.Image()) return;
   const QString suggested = QDir(LastFolder()).filePath(WindowCaption() + QStringLiteral(".mp4"));
-  QFileDialog dialog(&FForm, VideoTitle, suggested, Filters(VideoFileTypes()));
+  QFileDialog dialog(&FForm, tr("動画を保存"), suggested, Filters(VideoFileTypes()));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString fileName = WithExtension(dialog.selectedFiles().constFirst(),
@@ -219,13 +233,12 @@ bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
   if (!FForm.Image()) return false;
   TSafeFile file = TSafeFile::FromName(fileName);
   const std::optional<TVideoFormat> format = VideoFormatOf(fileName);
-  QString error =
-      QStringLiteral("ファイル名の拡張子は .mp4、.webm、.gif のいずれかにしてください。");
+  QString error = tr("ファイル名の拡張子は .mp4、.webm、.gif のいずれかにしてください。");
   if (format && !file.Open()) error = file.ErrorMessage();
   if (format && file.Error() == TSafeFile::NoError) {
-    QProgressDialog progress(QStringLiteral("動画を書き出しています…"), QStringLiteral("中止"), 0,
-                             turn.FrameCount(), &FForm);
-    progress.setWindowTitle(VideoTitle);
+    QProgressDialog progress(tr("動画を書き出しています…"), tr("中止"), 0, turn.FrameCount(),
+                             &FForm);
+    progress.setWindowTitle(tr("動画を保存"));
     progress.setWindowModality(Qt::WindowModal);
     const int longitude = FForm.TrackBarKdo->Position();
     TVideoResult written;
@@ -248,8 +261,8 @@ bool TPictureMenu::SaveVideoTo(const QString &fileName, const TTurn &turn) {
     if (written || written.Step == TVideoResult::Interrupted) return bool(written);
     error = written.Reason;
   }
-  QMessageBox::warning(&FForm, VideoTitle,
-                       QStringLiteral("動画を保存できませんでした。\n%1\n\n詳細: %2")
+  QMessageBox::warning(&FForm, tr("動画を保存"),
+                       tr("動画を保存できませんでした。\n%1\n\n詳細: %2")
                            .arg(QDir::toNativeSeparators(fileName), error));
   return false;
 }
@@ -258,12 +271,12 @@ void TPictureMenu::Print() {
   if (!FForm.Image()) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, &FForm);
-  dialog.setWindowTitle(PrintTitle);
+  dialog.setWindowTitle(tr("印刷"));
   TPrintOptions options;
   dialog.setOptionTabs({NewPrintOptionsTab(options)});
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PrintTo(printer, options)) {
-    QMessageBox::warning(&FForm, PrintTitle, QStringLiteral("印刷できませんでした。"));
+    QMessageBox::warning(&FForm, tr("印刷"), tr("印刷できませんでした。"));
   }
 }
 

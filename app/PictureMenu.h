@@ -12,23 +12,26 @@ class QMenu;
 class QPrinter;
 class QWidget;
 class TFormMain;
+class TLanguageMenu;
 class TNetWindow;
 
 // The picture's menu: copy the picture, save it to a file, print it. The
 // actions sit on the window with their shortcuts, so the keys work wherever
 // the focus is; the menu opens on a right click on the picture and with the
-// menu key. None of them changes the view state or the picture.
+// menu key. None of them changes the view state or the picture. It also
+// holds the submenu 言語, which the window puts last in the menu.
 class TPictureMenu : public QObject {
   Q_OBJECT
 
  public:
   explicit TPictureMenu(TFormMain &form);
 
-  QAction *CopyAction = nullptr;   // "コピー", Ctrl+C
-  QAction *SaveAction = nullptr;   // "画像を保存…", Ctrl+S
-  QAction *PrintAction = nullptr;  // "印刷…", Ctrl+P
-  QAction *VideoAction = nullptr;  // "動画を保存…"
-  QAction *NetAction = nullptr;    // "展開図…", Ctrl+E
+  QAction *CopyAction = nullptr;          // "コピー", Ctrl+C
+  QAction *SaveAction = nullptr;          // "画像を保存…", Ctrl+S
+  QAction *PrintAction = nullptr;         // "印刷…", Ctrl+P
+  QAction *VideoAction = nullptr;         // "動画を保存…"
+  QAction *NetAction = nullptr;           // "展開図…", Ctrl+E
+  TLanguageMenu *LanguageMenu = nullptr;  // "言語": 日本語, English
   QMenu *Menu() const { return FMenu; }
 
   // The picture's own surface, once it exists, opens the menu on a right
@@ -36,6 +39,8 @@ class TPictureMenu : public QObject {
   void AttachTo(QWidget *surface);
   // Opens the menu at the given place on the screen.
   void Popup(QPoint globalPosition);
+  // Names the actions in the language in use.
+  void Retranslate();
 
   // Puts the surface's pixels on the clipboard as an image, and the same
   // picture as a vector one (image/svg+xml) beside it.
@@ -74,8 +79,9 @@ class TPictureMenu : public QObject {
   static void RememberFolder(const QString &fileName);
 
  private:
-  QAction *AddAction(const QString &text, const QKeySequence &shortcut,
-                     void (TPictureMenu::*run)());
+  QAction *AddAction(const QKeySequence &shortcut, void (TPictureMenu::*run)());
+  // Tells the picture that the mouse goes to the menu or to a dialog.
+  void TakeMouse();
   // Asks whether to replace the file; true for yes.
   bool ConfirmReplace(const QString &fileName);
 

@@ -35,16 +35,17 @@ double StepOrUnit(double zoom) {
 }  // namespace
 
 TPictureSize::TPictureSize(TFormMain &form) : QObject(&form), FForm(form) {
-  ZoomInAction = AddAction(
-      tr("拡大"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  ZoomOutAction = AddAction(tr("縮小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-  ActualSizeAction = AddAction(tr("元の大きさ"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-  FitAction = AddAction(tr("ウィンドウに合わせる"), {});
+  ZoomInAction =
+      AddAction({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  ZoomOutAction = AddAction({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  ActualSizeAction = AddAction({QKeySequence(Qt::CTRL | Qt::Key_0)});
+  FitAction = AddAction({});
   FitAction->setCheckable(true);
-  FullScreenAction = AddAction(tr("全画面"), {QKeySequence(Qt::Key_F11)});
+  FullScreenAction = AddAction({QKeySequence(Qt::Key_F11)});
   FullScreenAction->setCheckable(true);
-  LeaveFullScreenAction = AddAction(QString(), {QKeySequence(Qt::Key_Escape)});
+  LeaveFullScreenAction = AddAction({QKeySequence(Qt::Key_Escape)});
   LeaveFullScreenAction->setEnabled(false);
+  Retranslate();
 
   connect(ZoomInAction, &QAction::triggered, this, [this] { SetZoom(ZoomStepAbove(FZoom)); });
   connect(ZoomOutAction, &QAction::triggered, this, [this] { SetZoom(ZoomStepBelow(FZoom)); });
@@ -54,8 +55,16 @@ TPictureSize::TPictureSize(TFormMain &form) : QObject(&form), FForm(form) {
   connect(LeaveFullScreenAction, &QAction::triggered, this, [this] { SetFullScreen(false); });
 }
 
-QAction *TPictureSize::AddAction(const QString &text, const QList<QKeySequence> &keys) {
-  auto *action = new QAction(text, this);
+void TPictureSize::Retranslate() {
+  ZoomInAction->setText(tr("拡大"));
+  ZoomOutAction->setText(tr("縮小"));
+  ActualSizeAction->setText(tr("元の大きさ"));
+  FitAction->setText(tr("ウィンドウに合わせる"));
+  FullScreenAction->setText(tr("全画面"));
+}
+
+QAction *TPictureSize::AddAction(const QList<QKeySequence> &keys) {
+  auto *action = new QAction(this);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   FForm.addAction(action);

@@ -34,12 +34,14 @@ class TPictureSize : public QObject {
   void SetFullScreen(bool on);
   // Applies the remembered zoom and fit once the surface exists.
   void SurfaceMade();
+  // Names the actions in the language in use.
+  void Retranslate();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  QAction *AddAction(const QString &text, const QList<QKeySequence> &keys);
+  QAction *AddAction(const QList<QKeySequence> &keys);
   // Sizes the window for the zoom, or leaves its size to the user when
   // fitting.
   void ResizeWindow();

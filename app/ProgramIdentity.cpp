@@ -1,11 +1,12 @@
 #include "app/ProgramIdentity.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 // VORLANE_VERSION and VORLANE_DESKTOP_ID come from the build, which states them once.
 QString WindowCaption() {
-  return QStringLiteral("正多面体");
+  return QCoreApplication::translate("ProgramIdentity", "正多面体");
 }
 
 QString ProgramName() {

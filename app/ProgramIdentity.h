@@ -11,7 +11,8 @@
 QString ProgramName();
 QString ProgramVersion();
 QString ProgramDesktopId();
-// The main window's caption, which also titles every file of its picture.
+// The main window's caption in the language in use, which also titles every
+// file of its picture.
 QString WindowCaption();
 
 // The viewer's icon: the icon theme's, as installed, or else the one built

@@ -1,11 +1,17 @@
 #include "app/SaveFailure.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/SafeFile.h"
 
 namespace {
+
+// The reasons in the language in use.
+QString Tr(const char *text) {
+  return QCoreApplication::translate("SaveFailure", text);
+}
 
 struct TSystemReason {
   int Error;
@@ -14,22 +20,22 @@ struct TSystemReason {
 
 // The reasons a save meets most, as a Japanese system would word them.
 const TSystemReason SystemReasons[] = {
-    {ENOSPC, "ディスクの空き容量が足りません。"},
-    {EDQUOT, "ディスクの使用量の上限を超えました。"},
-    {EACCES, "このファイルに書き込む権限がありません。"},
-    {EPERM, "この操作は許可されていません。"},
-    {EROFS, "読み取り専用のファイルシステムです。"},
-    {ENAMETOOLONG, "ファイル名が長すぎます。"},
-    {ENOENT, "フォルダーが見つかりません。"},
-    {EIO, "入出力エラーが起きました。"},
-    {ELOOP, "シンボリックリンクが多すぎます。"},
+    {ENOSPC, QT_TRANSLATE_NOOP("SaveFailure", "ディスクの空き容量が足りません。")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SaveFailure", "ディスクの使用量の上限を超えました。")},
+    {EACCES, QT_TRANSLATE_NOOP("SaveFailure", "このファイルに書き込む権限がありません。")},
+    {EPERM, QT_TRANSLATE_NOOP("SaveFailure", "この操作は許可されていません。")},
+    {EROFS, QT_TRANSLATE_NOOP("SaveFailure", "読み取り専用のファイルシステムです。")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SaveFailure", "ファイル名が長すぎます。")},
+    {ENOENT, QT_TRANSLATE_NOOP("SaveFailure", "フォルダーが見つかりません。")},
+    {EIO, QT_TRANSLATE_NOOP("SaveFailure", "入出力エラーが起きました。")},
+    {ELOOP, QT_TRANSLATE_NOOP("SaveFailure", "シンボリックリンクが多すぎます。")},
 };
 
 QString SystemReasonText(int error) {
   for (const TSystemReason &reason : SystemReasons) {
-    if (reason.Error == error) return QString::fromUtf8(reason.Text);
+    if (reason.Error == error) return Tr(reason.Text);
   }
-  return QStringLiteral("書き込めませんでした（%1）。")
+  return Tr(QT_TRANSLATE_NOOP("SaveFailure", "書き込めませんでした（%1）。"))
       .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -41,25 +47,25 @@ QString SaveFailureText(const TSafeFile &file) {
     case TSafeFile::SystemRefused:
       break;
     case TSafeFile::NoName:
-      return QStringLiteral("ファイル名がありません。");
+      return Tr(QT_TRANSLATE_NOOP("SaveFailure", "ファイル名がありません。"));
     case TSafeFile::NotRegular:
-      return QStringLiteral(
-          "フォルダー、デバイス、FIFO、ソケット（またはそれを指すシンボリックリンク）"
-          "なので、画像で置き換えられません。");
+      return Tr(QT_TRANSLATE_NOOP("SaveFailure",
+                                  "フォルダー、デバイス、FIFO、ソケット（またはそれを指す"
+                                  "シンボリックリンク）なので、画像で置き換えられません。"));
     case TSafeFile::LinkNowhere:
-      return QStringLiteral("シンボリックリンクの指す先がありません。");
+      return Tr(QT_TRANSLATE_NOOP("SaveFailure", "シンボリックリンクの指す先がありません。"));
     case TSafeFile::SharedLink:
-      return QStringLiteral(
-          "共有フォルダーにある、ほかのユーザーが作ったシンボリックリンクなので、"
-          "たどりません。");
+      return Tr(QT_TRANSLATE_NOOP("SaveFailure",
+                                  "共有フォルダーにある、ほかのユーザーが作ったシンボリック"
+                                  "リンクなので、たどりません。"));
     case TSafeFile::NoFolder:
-      return QStringLiteral("フォルダーが見つかりません。");
+      return Tr(QT_TRANSLATE_NOOP("SaveFailure", "フォルダーが見つかりません。"));
     case TSafeFile::NotWritable:
       return SystemReasonText(file.SystemError() ? file.SystemError() : EACCES);
     case TSafeFile::TargetChanged:
-      return QStringLiteral(
-          "保存しているあいだにファイルが別のものに置き換えられたので、"
-          "そのままにしました。");
+      return Tr(QT_TRANSLATE_NOOP("SaveFailure",
+                                  "保存しているあいだにファイルが別のものに置き換えられた"
+                                  "ので、そのままにしました。"));
   }
   return SystemReasonText(file.SystemError());
 }

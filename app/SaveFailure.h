@@ -4,8 +4,8 @@
 
 class TSafeFile;
 
-// Why a picture could not be saved, in Japanese for the window's message
-// box: the file's problem, or the system's reason where there is a Japanese
-// word for it; otherwise a Japanese line with the system's own words after
-// it.
+// Why a picture could not be saved, for the window's message box in the
+// language in use: the file's problem, or the system's reason where the
+// program has its own words for it; otherwise a line of its own with the
+// system's words after it.
 QString SaveFailureText(const TSafeFile &file);

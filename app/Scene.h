@@ -48,6 +48,11 @@ class TScene {
   void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color);
   // Redraws the whole picture from the view state; nothing while no surface exists.
   void DrawScene();
+  // The radius, in the surface's pixels at zoom 1, of the circle about the
+  // picture's middle that holds every view of the selected solid and of
+  // each figure drawn with it, their pens included; 0 while no surface
+  // exists. Every figure lies within the body's circumsphere.
+  double FigureRadius() const;
   // The picture of the view state as the drawing states it, drawn by the very
   // DrawScene that draws the bitmap (the same state gives the same bitmap);
   // empty while no surface exists.

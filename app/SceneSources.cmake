@@ -22,4 +22,6 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scene.h
     ${CMAKE_CURRENT_LIST_DIR}/SceneColors.h
-    ${CMAKE_CURRENT_LIST_DIR}/StoredChoices.h)
+    ${CMAKE_CURRENT_LIST_DIR}/ScenePens.h
+    ${CMAKE_CURRENT_LIST_DIR}/StoredChoices.h
+    ${CMAKE_CURRENT_LIST_DIR}/SurfaceLimits.h)

@@ -1,5 +1,6 @@
 #include "app/VideoEncoder.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/FileExtension.h"
@@ -108,13 +109,15 @@ struct TVideoEncoder::TState {
   }
 };
 
-const std::array<TVideoFileType, 3> &VideoFileTypes() {
-  static const std::array<TVideoFileType, 3> types = {{
-      {TVideoFormat::Mp4, QLatin1String("mp4"), QStringLiteral("MP4 動画 (*.mp4)")},
-      {TVideoFormat::WebM, QLatin1String("webm"), QStringLiteral("WebM 動画 (*.webm)")},
-      {TVideoFormat::Gif, QLatin1String("gif"), QStringLiteral("GIF アニメーション (*.gif)")},
+std::array<TVideoFileType, 3> VideoFileTypes() {
+  return {{
+      {TVideoFormat::Mp4, QLatin1String("mp4"),
+       QCoreApplication::translate("VideoEncoder", "MP4 動画 (*.mp4)")},
+      {TVideoFormat::WebM, QLatin1String("webm"),
+       QCoreApplication::translate("VideoEncoder", "WebM 動画 (*.webm)")},
+      {TVideoFormat::Gif, QLatin1String("gif"),
+       QCoreApplication::translate("VideoEncoder", "GIF アニメーション (*.gif)")},
   }};
-  return types;
 }
 
 std::optional<TVideoFormat> VideoFormatOf(const QString &fileName) {

@@ -23,7 +23,7 @@ struct TVideoFileType {
 };
 
 // Every format, MP4 first.
-const std::array<TVideoFileType, 3> &VideoFileTypes();
+std::array<TVideoFileType, 3> VideoFileTypes();
 
 // The format a file name asks for by its extension (".mp4", ".webm" or
 // ".gif", in any case, after at least one character of name); none for any

@@ -1,13 +1,13 @@
 #include <QTextStream>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/ProgramIdentity.h"
 #include "app/VorlaneU.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Fonts.h"
 #include "platform/RuntimeFolderNotice.h"
-#include "platform/ToolkitTranslation.h"
 
 namespace {
 
@@ -38,9 +38,12 @@ void WarnWithoutJapaneseFont() {
                   .arg(QLatin1String(JapaneseFontPackage)));
 }
 
-// The window is Japanese all the same; only the toolkit's dialogs are not.
-void LoadJapaneseDialogs(TApplication &application) {
-  if (LoadToolkitJapanese(application)) return;
+// Japanese unless asked for English: the locale does not choose. Without
+// Qt's Japanese texts the window is Japanese all the same; only the
+// toolkit's dialogs are not.
+void UseLanguageOfRun(const TCommandLine &commandLine) {
+  const TLanguage language = commandLine.Language.value_or(RememberedLanguage());
+  if (UseLanguage(language) || language != TLanguage::Japanese) return;
   SayOnStderr(QStringLiteral("Qt's Japanese translation is not installed, so the save and print "
                              "dialogs speak English; install the package %1")
                   .arg(QLatin1String(ToolkitTranslationPackage)));
@@ -82,7 +85,7 @@ int main(int argc, char **argv) {
   TApplication::setApplicationName(ProgramName());
   TApplication::setApplicationVersion(ProgramVersion());
   TApplication::setDesktopFileName(ProgramDesktopId());
-  LoadJapaneseDialogs(Application);
+  UseLanguageOfRun(commandLine);
   WarnWithoutJapaneseFont();
   Application.CreateForm(FormMain);
   return Application.Run();

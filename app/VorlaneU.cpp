@@ -1,5 +1,6 @@
 #include "app/VorlaneU.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRect>
@@ -9,6 +10,8 @@
 #include "app/BarDegreesTip.h"
 #include "app/ControlTexts.h"
 #include "app/FigureBlock.h"
+#include "app/Language.h"
+#include "app/LanguageMenu.h"
 #include "app/PictureMenu.h"
 #include "app/PictureSize.h"
 #include "app/ProgramIdentity.h"
@@ -54,6 +57,13 @@ void SetupTrackBar(TTrackBar *bar, TTrackBarOrientation orientation, int min, in
   bar->SetPageSize(BarPageSize);
 }
 
+// The group's items named anew, the choice kept.
+void RenameItems(TRadioGroup &group, const QStringList &texts) {
+  for (int i = 0; i < texts.size(); ++i) {
+    if (QRadioButton *button = group.Button(i)) button->setText(texts.at(i));
+  }
+}
+
 // Chains the controls that Tab visits, in this order.
 void SetTabOrder(std::initializer_list<QWidget *> controls) {
   QWidget *previous = nullptr;
@@ -66,12 +76,12 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 }  // namespace
 
 TFormMain::TFormMain() {
-  SetCaption(WindowCaption());
   setWindowIcon(ProgramIcon());
   SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
   CreateComponents();
+  Retranslate();
   FPictureMenu = new TPictureMenu(*this);
   BindEvents();
   FormCreate(this);
@@ -95,6 +105,9 @@ void TFormMain::CreateLessonAids() {
                     FPictureSize->FullScreenAction});
   menu->addSeparator();
   menu->addAction(FAutoRotate->Action);
+  // The language comes last, under its own name in both languages.
+  menu->addSeparator();
+  menu->addMenu(FPictureMenu->LanguageMenu);
 }
 
 // Every control with its stored settings, parents before children, each kind
@@ -109,20 +122,17 @@ void TFormMain::CreateComponents() {
   Place(PanelBottom, {1, 295, 183, 256}, alBottom);
 
   ButtonClose = new TButton(PanelBottom);
-  ButtonClose->SetCaption(QStringLiteral("終了"));
   Place(ButtonClose, {56, 216, 65, 25});
 
   TimerCreate = new TTimer(this);
   TimerCreate->SetInterval(CreateTimerInterval);
 
   RadioGroupN = new TRadioGroup(PanelMain);
-  RadioGroupN->SetCaption(QStringLiteral("面の数"));
   RadioGroupN->SetItems(SolidItemTexts());
   RadioGroupN->SetItemIndex(SolidItemIndex);
   Place(RadioGroupN, {1, 1, 183, 116}, alTop);
 
   RadioGroupOption = new TRadioGroup(PanelMain);
-  RadioGroupOption->SetCaption(QStringLiteral("オプション"));
   RadioGroupOption->SetItems(OptionItemTexts());
   RadioGroupOption->SetItemIndex(OptionItemIndex);
   Place(RadioGroupOption, {1, 117, 183, 96}, alTop);
@@ -131,7 +141,6 @@ void TFormMain::CreateComponents() {
   Place(PanelOption2, {1, 213, 183, 72}, alTop);
 
   LabelOptio2 = new TLabel(PanelOption2);
-  LabelOptio2->SetCaption(QStringLiteral("準正多面体のとき"));
   LabelOptio2->SetLayout(tlCenter);
   Place(LabelOptio2, {1, 1, 181, 24}, alTop);
 
@@ -140,20 +149,17 @@ void TFormMain::CreateComponents() {
   CheckListBoxDraw->setFrameShape(QFrame::NoFrame);
   CheckListBoxDraw->viewport()->setBackgroundRole(QPalette::Window);
   CheckListBoxDraw->SetItemHeight(CheckListItemHeight);
-  CheckListBoxDraw->SetItems(
-      {QStringLiteral("本体の辺も描く"), QStringLiteral("本体と共通の面を塗る")});
+  CheckListBoxDraw->SetItems(CheckListTexts());
   Place(CheckListBoxDraw, {1, 28, 181, 43}, alBottom);
 
   PanelImage = new TPanel(this);
   Place(PanelImage, PanelImageBounds, alClient);
 
   PanelKdo = new TPanel(PanelImage);
-  PanelKdo->SetCaption(QStringLiteral("　　経度"));
   PanelKdo->SetAlignment(taLeftJustify);
   Place(PanelKdo, PanelKdoBounds, alBottom);
 
   LabelKdo = new TLabel(PanelKdo);
-  LabelKdo->SetCaption(QStringLiteral("経度"));
   LabelKdo->SetAlignment(taCenter);
   LabelKdo->SetLayout(tlCenter);
   Place(LabelKdo, {1, 1, 59, 39}, alLeft);
@@ -168,8 +174,6 @@ void TFormMain::CreateComponents() {
 
   LabelIdo = new TLabel(PanelIdo);
   LabelIdo->setFont(TFonts::Japanese(LatitudeFontHeight));
-  LabelIdo->SetVerticalWriting(true);
-  LabelIdo->SetCaption(QStringLiteral("緯度"));
   LabelIdo->SetAlignment(taCenter);
   LabelIdo->SetLayout(tlCenter);
   Place(LabelIdo, {1, 1, 39, 33}, alTop);
@@ -183,6 +187,37 @@ void TFormMain::CreateComponents() {
                RadioGroupN->Button(3), RadioGroupN->Button(4), RadioGroupOption->Button(0),
                RadioGroupOption->Button(1), RadioGroupOption->Button(2),
                RadioGroupOption->Button(3), CheckListBoxDraw, TrackBarKdo, TrackBarIdo});
+}
+
+// Every text of the window in the language in use: set once the controls
+// exist and again whenever the language changes. The panel's caption
+// "PanelIdo" is its stored name, hidden under its label and bar, the same in
+// every language.
+void TFormMain::Retranslate() {
+  SetCaption(WindowCaption());
+  ButtonClose->SetCaption(tr("終了"));
+  RadioGroupN->SetCaption(tr("面の数"));
+  RenameItems(*RadioGroupN, SolidItemTexts());
+  RadioGroupOption->SetCaption(tr("オプション"));
+  RenameItems(*RadioGroupOption, OptionItemTexts());
+  LabelOptio2->SetCaption(tr("準正多面体のとき"));
+  const QStringList checks = CheckListTexts();
+  for (int i = 0; i < CheckListBoxDraw->count() && i < checks.size(); ++i)
+    CheckListBoxDraw->item(i)->setText(checks.at(i));
+  PanelKdo->SetCaption(tr("　　経度"));
+  LabelKdo->SetCaption(tr("経度"));
+  // Characters stand one below the other in Japanese alone; a Latin word
+  // lies as it is read.
+  LabelIdo->SetVerticalWriting(CurrentLanguage() == TLanguage::Japanese);
+  LabelIdo->SetCaption(tr("緯度"));
+  if (FPictureMenu) FPictureMenu->Retranslate();
+  if (FPictureSize) FPictureSize->Retranslate();
+  if (FAutoRotate) FAutoRotate->Retranslate();
+}
+
+void TFormMain::changeEvent(QEvent *event) {
+  TForm::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 // The one place where the controls' events meet the handlers; the surface's

@@ -71,8 +71,9 @@ class TFormMain : public TForm {
   void CheckListBoxDrawClick(QObject *Sender);
   // The surface's mouse events, hooked when the surface is made.
   void ImageMouseDown(TMouseButton Button, int X, int Y);
-  void ImageMouseMove(int X, int Y);
+  void ImageMouseMove(TShiftState Shift, int X, int Y);
   void ImageMouseUp(TMouseButton Button, int X, int Y);
+  void ImageMouseLost();
 
   // The scene: the view state, the drawing surface (made on the first tick)
   // and the drawing. The window's own names for its operations forward to it.
@@ -97,6 +98,12 @@ class TFormMain : public TForm {
   // What the figure on screen is, beside the check list.
   TFigureBlock *FigureBlock() const { return FFigureBlock; }
 
+  // Sets every text of the window, its menus included, in the language in use.
+  void Retranslate();
+
+ protected:
+  void changeEvent(QEvent *event) override;
+
  signals:
   // The solid, the option or the check list changed the figure's state;
   // the net window follows it.
@@ -113,6 +120,8 @@ class TFormMain : public TForm {
   }
 
   void CreateLessonAids();
+  // Moves the bars to where the drag in progress puts them for the pointer at At.
+  void FollowDrag(TPoint At);
 
   TScene FScene;
   TImageView *FImageView = nullptr;

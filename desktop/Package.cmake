@@ -1,6 +1,7 @@
 # The Debian package, made after the build by `cpack` in the build folder.
 # Its dependencies are the shared libraries the programs link, found by
-# dpkg-shlibdeps, and the Japanese face the window's texts need.
+# dpkg-shlibdeps, the Japanese face the window's texts need and Qt's own
+# translations, which put its dialogs into the window's language.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -12,7 +13,7 @@ solid geometry: the tetrahedron, the cube, the octahedron, the dodecahedron
 and the icosahedron, in central projection, alone or with their inscribed
 dual, the semi-regular figure through their edge midpoints or their truncated
 figure. Two bars, or a drag on the picture, turn the view. The window's texts
-are Japanese.
+are Japanese, or English when asked for.
 .
 The picture's menu copies the picture (as an image and as SVG), saves it as
 PNG, SVG or PDF on a paper of choice, and prints it, on white or transparent.

@@ -105,12 +105,27 @@ TNetFigure RegularFigure(int solid) {
   return figure;
 }
 
+// The names are marked for the translation tools as Qt marks them; this
+// layer links no Qt, so the mark is only a name for them to find. A window
+// shows them in its language through the context "FigureFacts".
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 constexpr std::array<std::string_view, SolidCount> RegularNames = {
-    "正四面体", "正六面体", "正八面体", "正十二面体", "正二十面体"};
+    QT_TRANSLATE_NOOP("FigureFacts", "正四面体"), QT_TRANSLATE_NOOP("FigureFacts", "正六面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "正八面体"), QT_TRANSLATE_NOOP("FigureFacts", "正十二面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "正二十面体")};
 constexpr std::array<std::string_view, SolidCount> MidpointNames = {
-    "正八面体", "立方八面体", "立方八面体", "二十・十二面体", "二十・十二面体"};
+    QT_TRANSLATE_NOOP("FigureFacts", "正八面体"), QT_TRANSLATE_NOOP("FigureFacts", "立方八面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "立方八面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "二十・十二面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "二十・十二面体")};
 constexpr std::array<std::string_view, SolidCount> TruncatedNames = {
-    "切頂四面体", "切頂六面体", "切頂八面体", "切頂十二面体", "切頂二十面体"};
+    QT_TRANSLATE_NOOP("FigureFacts", "切頂四面体"), QT_TRANSLATE_NOOP("FigureFacts", "切頂六面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "切頂八面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "切頂十二面体"),
+    QT_TRANSLATE_NOOP("FigureFacts", "切頂二十面体")};
 
 std::size_t Row(int solid) {
   return static_cast<std::size_t>(solid - 1);

@@ -44,6 +44,14 @@ std::optional<TMouseButton> ButtonOf(const QMouseEvent *event) {
   }
 }
 
+TShiftState ShiftOf(Qt::MouseButtons held) {
+  TShiftState shift = 0;
+  if (held & Qt::LeftButton) shift |= ssLeft;
+  if (held & Qt::RightButton) shift |= ssRight;
+  if (held & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
 }  // namespace
 
 QImage SharedImage(const TBitmap &bitmap, double pixelRatio) {
@@ -149,7 +157,7 @@ void TImageView::mousePressEvent(QMouseEvent *event) {
 void TImageView::mouseMoveEvent(QMouseEvent *event) {
   if (!FImage) return;
   const QPoint at = PixelOf(event);
-  FImage->MouseMove(at.x(), at.y());
+  FImage->MouseMove(ShiftOf(event->buttons()), at.x(), at.y());
 }
 
 void TImageView::mouseReleaseEvent(QMouseEvent *event) {
@@ -157,4 +165,21 @@ void TImageView::mouseReleaseEvent(QMouseEvent *event) {
   if (!FImage || !button) return;
   const QPoint at = PixelOf(event);
   FImage->MouseUp(*button, at.x(), at.y());
+}
+
+// While a button is held on the widget the toolkit keeps the mouse for it and
+// says nothing of leaving until the release; a leave before that means the
+// mouse went to another window (a popup, say), which takes the release too.
+void TImageView::leaveEvent(QEvent *event) {
+  QWidget::leaveEvent(event);
+  if (FImage) FImage->MouseLost();
+}
+
+// Another widget took the mouse, or another window the focus: a dialog, or
+// a window the user went to.
+bool TImageView::event(QEvent *event) {
+  const bool lost =
+      event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate;
+  if (lost && FImage) FImage->MouseLost();
+  return QWidget::event(event);
 }

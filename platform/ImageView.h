@@ -8,9 +8,11 @@
 // The desktop's view of an image control: a widget that shows the control's
 // bitmap at its top-left corner, through a QImage that shares the bitmap's
 // pixels (no copy), and hands the control its own size and the mouse's
-// events. Made empty; Show gives it the control, which it does not own.
-// While the bitmap covers the whole widget the widget is opaque: nothing
-// beneath it is painted first.
+// events, and tells it when the mouse goes elsewhere: the pointer left the
+// widget with no button held on it, another widget took the mouse, the
+// window lost the focus to another window. Made empty; Show gives it the control, which it does not
+// own. While the bitmap covers the whole widget the widget is opaque: nothing beneath it is painted
+// first.
 class TImageView : public QWidget, private TImageHost {
   Q_OBJECT
 
@@ -37,6 +39,8 @@ class TImageView : public QWidget, private TImageHost {
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  bool event(QEvent *event) override;
 
  private:
   TColor SystemColor(TColor color) const override;

@@ -3,15 +3,23 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
-bool LoadToolkitJapanese(QCoreApplication &application) {
+bool UseToolkitLanguage(const QLocale &locale) {
   // Parented to the application, so it lives as long as the texts it serves.
-  auto *translator = new QTranslator(&application);
-  if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  static QPointer<QTranslator> installed;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+  }
+  auto *translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;
   }
-  return QCoreApplication::installTranslator(translator);
+  installed = translator;
+  return true;
 }

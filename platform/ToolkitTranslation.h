@@ -1,9 +1,9 @@
 #pragma once
 
-class QCoreApplication;
+class QLocale;
 
-// Makes the toolkit's own texts (the file, print and message dialogs'
-// buttons and labels) Japanese, as every text of the program is, whatever
-// the user's locale. Returns whether Qt's Japanese translation was found; the
-// dialogs stay in English without it.
-bool LoadToolkitJapanese(QCoreApplication &application);
+// Puts the toolkit's own texts (the file, print and message dialogs'
+// buttons and labels) into the locale's language, in place of the language
+// put there before, whatever the user's own locale. Returns whether Qt's
+// translation for it was found; without one the dialogs speak English.
+bool UseToolkitLanguage(const QLocale &locale);

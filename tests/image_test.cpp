@@ -94,13 +94,19 @@ TEST(Image, MouseEventsReachTheHookedSlots) {
   image.MouseDown(mbLeft, 1, 2);  // nothing hooked: nothing happens
   std::vector<std::tuple<char, int, int, int>> heard;
   image.OnMouseDown = [&](TMouseButton b, int x, int y) { heard.emplace_back('d', b, x, y); };
-  image.OnMouseMove = [&](int x, int y) { heard.emplace_back('m', -1, x, y); };
+  image.OnMouseMove = [&](TShiftState shift, int x, int y) {
+    heard.emplace_back('m', shift, x, y);
+  };
   image.OnMouseUp = [&](TMouseButton b, int x, int y) { heard.emplace_back('u', b, x, y); };
   image.MouseDown(mbLeft, 5, 7);
-  image.MouseMove(9, 11);
+  image.OnMouseLost = [&] { heard.emplace_back('l', -1, 0, 0); };
+  image.MouseMove(ssLeft | ssMiddle, 9, 11);
   image.MouseUp(mbRight, 20, 30);
-  const std::vector<std::tuple<char, int, int, int>> expected{
-      {'d', mbLeft, 5, 7}, {'m', -1, 9, 11}, {'u', mbRight, 20, 30}};
+  image.MouseLost();
+  const std::vector<std::tuple<char, int, int, int>> expected{{'d', mbLeft, 5, 7},
+                                                              {'m', ssLeft | ssMiddle, 9, 11},
+                                                              {'u', mbRight, 20, 30},
+                                                              {'l', -1, 0, 0}};
   EXPECT_EQ(heard, expected);
 }
 
@@ -228,7 +234,9 @@ TEST(ImageView, HandsMouseEventsToTheImageAtWholePixels) {
   std::vector<std::tuple<char, int, int, int>> heard;
   TImage &image = *shown.Image;
   image.OnMouseDown = [&](TMouseButton b, int x, int y) { heard.emplace_back('d', b, x, y); };
-  image.OnMouseMove = [&](int x, int y) { heard.emplace_back('m', -1, x, y); };
+  image.OnMouseMove = [&](TShiftState shift, int x, int y) {
+    heard.emplace_back('m', shift, x, y);
+  };
   image.OnMouseUp = [&](TMouseButton b, int x, int y) { heard.emplace_back('u', b, x, y); };
 
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 7), QPointF(5, 7), Qt::LeftButton,
@@ -245,13 +253,54 @@ TEST(ImageView, HandsMouseEventsToTheImageAtWholePixels) {
   QApplication::sendEvent(shown.View, &middle);
 
   const std::vector<std::tuple<char, int, int, int>> expected{
-      {'d', mbLeft, 5, 7}, {'m', -1, 9, 11}, {'u', mbRight, 20, 30}, {'d', mbMiddle, -3, 3}};
+      {'d', mbLeft, 5, 7}, {'m', 0, 9, 11}, {'u', mbRight, 20, 30}, {'d', mbMiddle, -3, 3}};
   EXPECT_EQ(heard, expected);
 }
 
 TEST(ImageView, ReportsMovesWithoutAButtonHeld) {
   TShownImage shown({120, 80});
   EXPECT_TRUE(shown.View->hasMouseTracking());
+}
+
+// A move says which buttons are held, whichever one the event names.
+TEST(ImageView, TellsWhichButtonsAMoveHolds) {
+  struct TCase {
+    Qt::MouseButtons Held;
+    TShiftState Expected;
+  };
+  TShownImage shown({120, 80});
+  TShiftState heard = 0xFF;
+  shown.Image->OnMouseMove = [&](TShiftState shift, int, int) { heard = shift; };
+  for (const TCase &move :
+       {TCase{Qt::NoButton, 0}, TCase{Qt::LeftButton, ssLeft}, TCase{Qt::RightButton, ssRight},
+        TCase{Qt::MiddleButton, ssMiddle},
+        TCase{Qt::LeftButton | Qt::RightButton, ssLeft | ssRight}, TCase{Qt::BackButton, 0}}) {
+    QMouseEvent moved(QEvent::MouseMove, QPointF(9, 11), QPointF(9, 11), Qt::NoButton, move.Held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(shown.View, &moved);
+    EXPECT_EQ(heard, move.Expected) << move.Held.toInt();
+  }
+}
+
+// The view tells the image when the mouse goes elsewhere; events that take
+// nothing from it say nothing.
+TEST(ImageView, TellsTheImageWhenTheMouseGoesElsewhere) {
+  struct TCase {
+    QEvent::Type Type;
+    bool Lost;
+  };
+  TShownImage shown({120, 80});
+  int lost = 0;
+  shown.Image->OnMouseLost = [&] { ++lost; };
+  for (const TCase &event :
+       {TCase{QEvent::Leave, true}, TCase{QEvent::UngrabMouse, true},
+        TCase{QEvent::WindowDeactivate, true}, TCase{QEvent::Enter, false},
+        TCase{QEvent::GrabMouse, false}, TCase{QEvent::WindowActivate, false}}) {
+    lost = 0;
+    QEvent sent(event.Type);
+    QApplication::sendEvent(shown.View, &sent);
+    EXPECT_EQ(lost, event.Lost ? 1 : 0) << event.Type;
+  }
 }
 
 // An image freed before its view leaves the view empty, not dangling.

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 #include "app/DragTurn.h"
+#include "app/PictureMenu.h"
 #include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/Angles.h"
@@ -159,6 +167,93 @@ TEST_F(MouseTurnTest, DragGoesOnOutsideThePictureUntilRelease) {
   // After the release, moves turn nothing.
   MoveHeld(start, Qt::NoButton);
   ExpectBarsAndAngles(Form->TrackBarKdo->Min(), Form->TrackBarIdo->Max());
+}
+
+// The release came while something else had the mouse, so the picture never
+// heard it: the first move without the left button held ends the drag, and a
+// later move with it held, never pressed on the picture, turns nothing.
+TEST_F(MouseTurnTest, AMoveWithoutTheButtonEndsADragWhoseReleaseWasLost) {
+  const QPoint start = Centre();
+  Press(start);
+  MoveHeld(start + QPoint(15, 0));
+  ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude);
+  for (Qt::MouseButtons held : {Qt::MouseButtons(Qt::NoButton), Qt::MouseButtons(Qt::RightButton),
+                                Qt::MouseButtons(Qt::LeftButton)}) {
+    SCOPED_TRACE(held.toInt());
+    MoveHeld(start + QPoint(90, 60), held);
+    ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude);
+  }
+  ExpectPictureOfAFreshWindow();
+}
+
+// Whatever takes the mouse from the picture during a drag ends the drag
+// there: moves after it, even with the left button held, turn nothing, and
+// the next press on the picture drags again.
+TEST_F(MouseTurnTest, WhatTakesTheMouseEndsTheDrag) {
+  QTemporaryDir settings;  // the save dialog's own settings stay in the test
+  ASSERT_TRUE(settings.isValid());
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+  TImageView *surface = Form->ImageView();
+  TPictureMenu *menu = Form->PictureMenu();
+  QWidget otherWindow;
+  const auto sendPlain = [surface](QEvent::Type type) {
+    QEvent event(type);
+    QCoreApplication::sendEvent(surface, &event);
+  };
+  struct TCase {
+    const char *Name;
+    std::function<void()> Take;
+  };
+  for (const TCase &taker : {
+           TCase{"the picture's menu, opened and closed",
+                 [&] {
+                   menu->Popup(surface->mapToGlobal(Centre()));
+                   ASSERT_TRUE(menu->Menu()->isVisible());
+                   menu->Menu()->close();
+                 }},
+           TCase{"the save dialog of Ctrl+S, opened and cancelled",
+                 [&] {
+                   bool opened = false;
+                   QTimer::singleShot(0, [&] {
+                     if (auto *dialog =
+                             qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                       opened = true;
+                       dialog->reject();
+                     }
+                   });
+                   menu->SaveAction->trigger();
+                   ASSERT_TRUE(opened);
+                 }},
+           TCase{"the pointer leaving the picture", [&] { sendPlain(QEvent::Leave); }},
+           TCase{"the mouse grab lost", [&] { sendPlain(QEvent::UngrabMouse); }},
+           TCase{"another window made active",
+                 [&] {
+                   Form->activateWindow();
+                   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+                   otherWindow.show();
+                   otherWindow.activateWindow();
+                   ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+                   otherWindow.hide();
+                 }},
+       }) {
+    SCOPED_TRACE(taker.Name);
+    Form->TrackBarKdo->SetPosition(StoredLongitude);
+    Form->TrackBarIdo->SetPosition(StoredLatitude);
+    const QPoint start = Centre();
+    Press(start);
+    MoveHeld(start + QPoint(15, 0));
+    ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude);
+    taker.Take();
+    MoveHeld(start + QPoint(60, 60));
+    ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude);
+    Release(start + QPoint(60, 60));
+    ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude);
+
+    Press(start);
+    MoveHeld(start + QPoint(0, 30));
+    Release(start + QPoint(0, 30));
+    ExpectBarsAndAngles(StoredLongitude + 5, StoredLatitude + 10);
+  }
 }
 
 TEST_F(MouseTurnTest, ReturningToThePressPointRestoresTheView) {

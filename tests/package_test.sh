@@ -64,6 +64,20 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 for program in vorlane vorlane-render; do
   [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
+# Debian's usual hardening, checked in the installed programs as
+# hardening-check does: position independent, relocations read-only and
+# bound at start-up, the stack protector, and the fortified library calls.
+for program in vorlane vorlane-render; do
+  elf="$root/usr/bin/$program"
+  readelf -hW "$elf" | grep -Eq '^ +Type: +DYN' || fail "$program is not position independent"
+  readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
+  readelf -dW "$elf" | grep -Eq '\((FLAGS|FLAGS_1)\).*\b(BIND_NOW|NOW)\b' ||
+    fail "$program does not bind its symbols at start-up (-z now)"
+  readelf --dyn-syms -W "$elf" >"$work/$program.symbols"
+  grep -q ' __stack_chk_fail' "$work/$program.symbols" || fail "$program has no stack protector"
+  grep -Eq ' __[a-z_]+_chk(@|$)' "$work/$program.symbols" ||
+    fail "$program calls no fortified function (-D_FORTIFY_SOURCE)"
+done
 # The icon at its sizes, and the entry naming it.
 for size in 48 128 256; do
   icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$desktop_id.png"

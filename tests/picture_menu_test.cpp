@@ -28,18 +28,17 @@
 #include <functional>
 #include <memory>
 
+#include "app/Language.h"
 #include "app/PictureMenu.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
 #include "platform/ImageView.h"
-#include "platform/ToolkitTranslation.h"
+#include "support/ModalAnswer.h"
 #include "support/VectorRaster.h"
 
 namespace {
-
-constexpr int DialogTimeoutMs = 5000;
 
 // What the window shows and holds: the state must not move under the menu.
 struct TViewSnapshot {
@@ -57,26 +56,7 @@ struct TViewSnapshot {
   bool operator==(const TViewSnapshot &) const = default;
 };
 
-// Runs action; meanwhile, once a modal window of type TDialog opens, hands it
-// to answer, which must close it. Fails when none opened.
-template <typename TDialog>
-void AnswerModal(const std::function<void()> &action,
-                 const std::function<void(TDialog *)> &answer) {
-  bool answered = false;
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto *dialog = qobject_cast<TDialog *>(QApplication::activeModalWidget())) {
-      poll.stop();
-      answered = true;
-      answer(dialog);
-    }
-  });
-  poll.start();
-  QTimer::singleShot(DialogTimeoutMs, &poll, &QTimer::stop);
-  action();
-  EXPECT_TRUE(answered) << "no dialog opened";
-}
+using support::AnswerModal;
 
 class PictureMenu : public testing::Test {
  protected:
@@ -389,7 +369,7 @@ TEST_F(PictureMenu, SavesTheTurnAsAVideoLeavingTheViewAlone) {
 // the save dialog's buttons and labels are then Japanese.
 TEST_F(PictureMenu, SaveDialogSpeaksJapaneseInAnyLocale) {
   QLocale::setDefault(QLocale::c());
-  ASSERT_TRUE(LoadToolkitJapanese(*QCoreApplication::instance()));
+  ASSERT_TRUE(UseLanguage(TLanguage::Japanese));
   QStringList buttons;
   QString fileNameLabel;
   AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },

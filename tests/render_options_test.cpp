@@ -40,12 +40,7 @@ TEST_P(GoodLine, GivesTheseOptions) {
   ASSERT_EQ(parsed.Kind, TParsedArguments::Render) << parsed.ErrorMessage.toStdString();
   const TRenderOptions &got = parsed.Options;
   const TRenderOptions &want = GetParam().Expected;
-  EXPECT_EQ(got.Solid, want.Solid);
-  EXPECT_EQ(got.Option, want.Option);
-  EXPECT_EQ(got.BodyEdges, want.BodyEdges);
-  EXPECT_EQ(got.PaintCommon, want.PaintCommon);
-  EXPECT_EQ(got.Latitude, want.Latitude);
-  EXPECT_EQ(got.Longitude, want.Longitude);
+  EXPECT_EQ(got.View, want.View);
   EXPECT_EQ(got.Size, want.Size);
   EXPECT_EQ(got.SizeGiven, want.SizeGiven);
   EXPECT_DOUBLE_EQ(got.Zoom, want.Zoom);
@@ -57,23 +52,25 @@ TEST_P(GoodLine, GivesTheseOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodLine,
     testing::Values(
-        TGoodLine{"--solid 1 -o a.png", {.Solid = 1}},
-        TGoodLine{"--solid=4 -o a.png", {.Solid = 4}},
-        TGoodLine{"--solid tetrahedron -o a.png", {.Solid = 1}},
-        TGoodLine{"--solid cube -o a.png", {.Solid = 2}},
-        TGoodLine{"--solid Hexahedron -o a.png", {.Solid = 2}},
-        TGoodLine{"--solid octahedron -o a.png", {.Solid = 3}},
-        TGoodLine{"--solid dodecahedron -o a.png", {.Solid = 4}},
-        TGoodLine{"--solid icosahedron -o a.png", {.Solid = 5}},
-        TGoodLine{"--option 0 -o a.png", {.Option = 0}},
-        TGoodLine{"--option body -o a.png", {.Option = 0}},
-        TGoodLine{"--option dual -o a.png", {.Option = 1}},
-        TGoodLine{"--option midpoint -o a.png", {.Option = 2}},
-        TGoodLine{"--option=truncated -o a.png", {.Option = 3}},
-        TGoodLine{"--body-edges -o a.png", {.BodyEdges = true}},
-        TGoodLine{"--no-paint-common -o a.png", {.PaintCommon = false}},
-        TGoodLine{"--latitude -90 --longitude -180 -o a.png", {.Latitude = -90, .Longitude = -180}},
-        TGoodLine{"--latitude=90 --longitude=+180 -o a.png", {.Latitude = 90, .Longitude = 180}},
+        TGoodLine{"--solid 1 -o a.png", {.View = {.SolidItem = 0}}},
+        TGoodLine{"--solid=4 -o a.png", {.View = {.SolidItem = 3}}},
+        TGoodLine{"--solid tetrahedron -o a.png", {.View = {.SolidItem = 0}}},
+        TGoodLine{"--solid cube -o a.png", {.View = {.SolidItem = 1}}},
+        TGoodLine{"--solid Hexahedron -o a.png", {.View = {.SolidItem = 1}}},
+        TGoodLine{"--solid octahedron -o a.png", {.View = {.SolidItem = 2}}},
+        TGoodLine{"--solid dodecahedron -o a.png", {.View = {.SolidItem = 3}}},
+        TGoodLine{"--solid icosahedron -o a.png", {.View = {.SolidItem = 4}}},
+        TGoodLine{"--option 0 -o a.png", {.View = {.OptionItem = 0}}},
+        TGoodLine{"--option body -o a.png", {.View = {.OptionItem = 0}}},
+        TGoodLine{"--option dual -o a.png", {.View = {.OptionItem = 1}}},
+        TGoodLine{"--option midpoint -o a.png", {.View = {.OptionItem = 2}}},
+        TGoodLine{"--option=truncated -o a.png", {.View = {.OptionItem = 3}}},
+        TGoodLine{"--body-edges -o a.png", {.View = {.BodyEdges = true}}},
+        TGoodLine{"--no-paint-common -o a.png", {.View = {.PaintCommon = false}}},
+        TGoodLine{"--latitude -90 --longitude -180 -o a.png",
+                  {.View = {.Latitude = -90, .Longitude = -180}}},
+        TGoodLine{"--latitude=90 --longitude=+180 -o a.png",
+                  {.View = {.Latitude = 90, .Longitude = 180}}},
         TGoodLine{"--size 16x16 -o a.png", {.Size = {16, 16}, .SizeGiven = true}},
         TGoodLine{"--size 4096x4096 -o a.png", {.Size = {4096, 4096}, .SizeGiven = true}},
         // Without --size the picture is the window's surface times the zoom,

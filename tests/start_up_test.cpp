@@ -117,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("-style=fusion")},
                      "as in -style fusion"},
         TRefusalCase{"ControlCharacters", {QStringLiteral("a\n\x1b[31mb")}, "'a\\n\\e[31mb'"},
+        TRefusalCase{"UnknownLanguage", {QStringLiteral("--lang"), QStringLiteral("fr")}, "'fr'"},
+        TRefusalCase{"LanguageMissing", {QStringLiteral("--lang")}, "lang"},
+        TRefusalCase{"LanguageWithControlCharacters",
+                     {QStringLiteral("--lang=e\n\x1b[31mn")},
+                     "'e\\n\\e[31mn'"},
         TRefusalCase{
             "HelpAmongUnknown", {QStringLiteral("--help"), QStringLiteral("--bogus")}, "bogus"}),
     [](const testing::TestParamInfo<TRefusalCase> &info) { return info.param.Name; });

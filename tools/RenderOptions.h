@@ -11,6 +11,7 @@
 #include "app/NetExport.h"
 #include "app/PictureExport.h"
 #include "app/StoredSettings.h"
+#include "app/SurfaceLimits.h"
 #include "app/TurningVideo.h"
 #include "net/Paper.h"
 
@@ -75,7 +76,6 @@ constexpr int MaxLatitude = LatitudeMax;
 constexpr int MinLongitude = LongitudeMin;
 constexpr int MaxLongitude = LongitudeMax;
 constexpr int MinSurfaceSide = 16;
-constexpr int MaxSurfaceSide = 4096;
 constexpr double MinZoom = 0.25;
 constexpr double MaxZoom = 16;
 constexpr double MinEdgeMm = 1;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "app/NetExport.h"
@@ -86,6 +87,12 @@ TVideoResult WriteTurn(TScene &scene, const TRenderOptions &options, TSafeFile &
   return WriteTurningVideo(options.Turn, *options.Video, options.Size, background, frames, file);
 }
 
+// A picture too large for the memory the system gives: nothing was written.
+int OutOfMemory(const TSafeFile &file) {
+  return Report(ExitNotDrawn,
+                QStringLiteral("out of memory; %1 was not written").arg(file.DisplayName()));
+}
+
 int RenderVideo(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
   const TVideoResult written = WriteTurn(scene, options, file);
   switch (written.Step) {
@@ -124,7 +131,12 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
       return Report(ExitNotDrawn, *problem);
     if (options.Video) return RenderVideo(scene, options, file);
     const QString caption = options.Caption ? PictureCaption(ShownChoices(options)) : QString();
-    saved = SavePicture(scene, {options.Format, options.Background, options.Paper, caption}, file);
+    // Nothing shows the surface, and nothing draws on it after the picture.
+    const bool spendSurface = true;
+    saved = SavePicture(
+        scene, {options.Format, options.Background, options.Paper, caption, spendSurface}, file);
+  } catch (const std::bad_alloc &) {
+    return OutOfMemory(file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
@@ -173,6 +185,8 @@ int RenderNet(const TRenderOptions &options, const TSheet &sheet, TSafeFile &fil
   TPictureSaveResult saved;
   try {
     saved = SaveNet(sheet, title, options.Format, options.Dpi, file);
+  } catch (const std::bad_alloc &) {
+    return OutOfMemory(file);
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }

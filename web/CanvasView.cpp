@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/paint/Colors.h"
+
 namespace {
 
 // The system colours as the page shows them: black text on a light grey face.
@@ -30,14 +32,27 @@ TColor TCanvasView::SystemColor(TColor color) const {
   return color == clWindowText ? PageWindowText : PageButtonFace;
 }
 
+void TCanvasView::ShowColorAs(TColor shown, TColor as) {
+  FSwap = TColorSwap{ColorToPixel(shown), CanvasPixel(ColorToPixel(as))};
+}
+
 const std::uint8_t *TCanvasView::Pixels() {
   FPixels.clear();
-  if (FImage) {
-    const TBitmap &bitmap = FImage->Bitmap();
-    FPixels.resize(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-    auto out = FPixels.begin();
-    for (int y = 0; y < bitmap.Height(); ++y)
-      out = std::transform(bitmap.Row(y), bitmap.Row(y) + bitmap.Width(), out, CanvasPixel);
+  if (!FImage) return nullptr;
+  const TBitmap &bitmap = FImage->Bitmap();
+  FPixels.resize(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+  auto out = FPixels.begin();
+  // The swap is chosen once a row: the screen's pixels, copied at every
+  // step of a drag, pass no test of their own.
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const std::uint32_t *row = bitmap.Row(y);
+    if (FSwap) {
+      out = std::transform(row, row + bitmap.Width(), out, [swap = *FSwap](std::uint32_t pixel) {
+        return pixel == swap.Shown ? swap.As : CanvasPixel(pixel);
+      });
+    } else {
+      out = std::transform(row, row + bitmap.Width(), out, CanvasPixel);
+    }
   }
   return reinterpret_cast<const std::uint8_t *>(FPixels.data());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Image.h"
@@ -20,6 +21,11 @@ class TCanvasView : private TImageHost {
   // Shows image from now on; the view does not own it.
   void Show(TImage &image);
 
+  // From now on the bitmap's pixels of colour shown are given as colour as
+  // (plain RGB colours): a print has white where the screen has the
+  // picture's background, and the figure's own colours.
+  void ShowColorAs(TColor shown, TColor as);
+
   // The bitmap as the canvas takes it: the bitmap's own colours, each
   // pixel's bytes in the order red, green, blue, alpha; valid until the next
   // call.
@@ -33,6 +39,12 @@ class TCanvasView : private TImageHost {
   void BitmapChanged() override {}
   void ImageGone() override { FImage = nullptr; }
 
+  struct TColorSwap {
+    std::uint32_t Shown;
+    std::uint32_t As;
+  };
+
   TImage *FImage = nullptr;
+  std::optional<TColorSwap> FSwap;
   std::vector<std::uint32_t> FPixels;
 };

@@ -9,8 +9,10 @@
 
 #include "app/ControlChoices.h"
 #include "app/FigureFacts.h"
+#include "web/PageEnglish.h"
 #include "web/PageMain.h"
 #include "web/PictureChecksum.h"
+#include "web/SurfaceCap.h"
 #include "web/ViewFragment.h"
 
 namespace {
@@ -32,6 +34,12 @@ EMSCRIPTEN_KEEPALIVE void PageOpen(int width, int height, double devicePixelRati
 // The surface made anew for a canvas of a new size, at the same view.
 EMSCRIPTEN_KEEPALIVE void PageResize(int width, int height, double devicePixelRatio, double zoom) {
   Page = std::make_unique<TPageMain>(width, height, devicePixelRatio, zoom, Page->Controls());
+}
+
+// The factor, at most 1, by which a canvas of width x height device pixels
+// is drawn smaller to keep within the page's largest bitmap.
+EMSCRIPTEN_KEEPALIVE double PageSurfaceScale(double width, double height) {
+  return SurfaceCapScale(width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void PageZoom(double zoom) {
@@ -89,12 +97,13 @@ EMSCRIPTEN_KEEPALIVE void PageTurnStep() {
   Page->TrackBarKdoChange(LongitudeAfterTurnStep(Page->Controls().Longitude));
 }
 
-// The figure's block, in UTF-8, one line per line of the window's block;
-// valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char *ShownFigureFacts() {
+// The figure's block, in UTF-8, one line per line of the window's block, in
+// English when english is 1, else in Japanese; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *ShownFigureFacts(int english) {
   static std::string text;
   const auto untranslated = [](const char *, const char *source) { return std::string(source); };
-  text = FigureFactsText(FigureFactsOf(Page->Scene().Solid(), Page->Scene().Mode()), untranslated);
+  text = FigureFactsText(FigureFactsOf(Page->Scene().Solid(), Page->Scene().Mode()),
+                         english == 1 ? TTranslate(EnglishText) : TTranslate(untranslated));
   return text.c_str();
 }
 

@@ -1,5 +1,6 @@
 #include "web/PageMain.h"
 
+#include "app/SceneColors.h"
 #include "drawing/MyImage.h"
 #include "platform/core/BarKeys.h"
 
@@ -23,6 +24,10 @@ TPageMain::TPageMain(int surfaceWidth, int surfaceHeight, double devicePixelRati
   surface.SetZoom(zoom);
   surface.Clear();
   ChooseView(choices);
+}
+
+void TPageMain::ShowBackgroundAs(TColor color) {
+  FView.ShowColorAs(BackgroundColor, color);
 }
 
 void TPageMain::SetZoom(double zoom) {

@@ -54,6 +54,10 @@ class TPageMain {
   void ImageMouseMove(int x, int y);
   void ImageMouseUp(int x, int y);
 
+  // From now on the picture has colour where the screen has its background;
+  // the figure keeps its colours.
+  void ShowBackgroundAs(TColor color);
+
   // The picture as the page's canvas takes it: the bitmap's own colours,
   // each pixel's bytes in the order red, green, blue, alpha.
   const std::uint8_t *Pixels() { return FView.Pixels(); }

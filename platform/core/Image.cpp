@@ -43,12 +43,16 @@ void TImage::MouseDown(TMouseButton button, int x, int y) {
   if (OnMouseDown) OnMouseDown(button, x, y);
 }
 
-void TImage::MouseMove(int x, int y) {
-  if (OnMouseMove) OnMouseMove(x, y);
+void TImage::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(shift, x, y);
 }
 
 void TImage::MouseUp(TMouseButton button, int x, int y) {
   if (OnMouseUp) OnMouseUp(button, x, y);
+}
+
+void TImage::MouseLost() {
+  if (OnMouseLost) OnMouseLost();
 }
 
 TColor TImage::SystemColor(TColor color) const {

@@ -22,6 +22,7 @@
 //                                          -> BitmapChanged: show them again
 //                                          <- SystemColor: the desktop's colours
 //                SetSize, MouseDown/Move/Up <- the view's size and mouse events
+//                MouseLost                 <- the mouse taken by another window
 //
 // The desktop's view is TImageView (platform/ImageView.h), a widget that
 // paints the bitmap through a QImage sharing its pixels; the page's is
@@ -40,6 +41,10 @@ struct TWinControl {
 
 // The mouse buttons an image control reports.
 enum TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle };
+
+// The mouse buttons held down at a move, a set of the flags below.
+using TShiftState = unsigned char;
+enum TShiftFlag : TShiftState { ssLeft = 1 << 0, ssRight = 1 << 1, ssMiddle = 1 << 2 };
 
 // What the front end's view of an image control does for it. The view
 // attaches itself with TImage::SetHost; every call comes on the thread that
@@ -107,13 +112,18 @@ class TImage : private TCanvasHost {
 
   // The mouse's events on the control, at a pixel of the control's size,
   // hooked by whoever handles them; moves come with or without a button
-  // held. The view calls the matching operation below for each event.
+  // held, and say which are held. The view calls the matching operation
+  // below for each event.
   std::function<void(TMouseButton button, int x, int y)> OnMouseDown;
-  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
   std::function<void(TMouseButton button, int x, int y)> OnMouseUp;
+  // The control will hear no release of a button pressed on it: the mouse
+  // went to another window, a popup or a dialog, or the window lost the focus.
+  std::function<void()> OnMouseLost;
   void MouseDown(TMouseButton button, int x, int y);
-  void MouseMove(int x, int y);
+  void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, int x, int y);
+  void MouseLost();
 
  private:
   TColor SystemColor(TColor color) const override;

@@ -137,17 +137,18 @@ class Browser:
                   deviceScaleFactor=device_pixel_ratio, mobile=mobile)
         self.call("Emulation.setTouchEmulationEnabled", enabled=mobile)
 
-    def canvas_rgba(self):
-        """The canvas's pixels, as width, height and RGBA bytes."""
-        value = self.evaluate("""(() => {
-            const canvas = document.getElementById('Image');
+    def canvas_rgba(self, canvas_id="Image"):
+        """A canvas's pixels (the picture's, by default), as width, height and
+        RGBA bytes."""
+        value = self.evaluate(f"""(() => {{
+            const canvas = document.getElementById({json.dumps(canvas_id)});
             const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
             let text = '';
             const bytes = data.data;
             for (let i = 0; i < bytes.length; i += 0x8000)
               text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
             return [canvas.width, canvas.height, btoa(text)];
-        })()""")
+        }})()""")
         return value[0], value[1], base64.b64decode(value[2])
 
     def close(self):

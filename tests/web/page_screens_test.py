@@ -42,6 +42,10 @@ SCREENS = (
 # the phone's, whose controls keep a bar's width beside it too.
 MIN_PICTURE_SHARE = 0.6
 MIN_TARGET_PX = 44
+# The page's largest bitmap: vorlane-render's longest side, and a 4K
+# screen's pixels.
+MAX_SURFACE_SIDE = 4096
+MAX_PAGE_PIXELS = 3840 * 2160
 # The screens whose screenshots the README shows.
 SCREENSHOTS = ("projector", "tablet-portrait", "phone")
 VIEW = {"solid": 4, "option": 3, "edges": 1, "paint": 1, "lat": -25, "lon": 40}
@@ -100,6 +104,11 @@ class ScreenCase(unittest.TestCase):
         return box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
 
     def click(self, selector):
+        # Scrolled to first, as a user would: on a phone the controls are
+        # below the picture, and on a laptop the column's lower buttons
+        # below the figure's block.
+        self.browser.evaluate(
+            f"document.querySelector({selector!r}).scrollIntoView({{block: 'nearest'}})")
         x, y = self.centre(selector)
         for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
             self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
@@ -170,6 +179,29 @@ class LayoutTest(ScreenCase):
                       ".getBoundingClientRect().width * devicePixelRatio)")
         device = self.browser.evaluate("[document.getElementById('Image').width,"
                                        " document.getElementById('Image').height]")
+        self.assert_canvas_equals(render_fit_rgba(VIEW, *device, self.scratch.name))
+
+    def test_a_4k_screen_draws_within_the_largest_bitmap(self):
+        # 7000 x 4200 device pixels asked for: drawn within the page's
+        # largest bitmap, as large as it allows, and scaled up by the browser.
+        self.browser.call("Page.enable")
+        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "window.pageErrors = [];"
+            "addEventListener('error', (e) => pageErrors.push(String(e.message)));"
+            "addEventListener('unhandledrejection', (e) => pageErrors.push(String(e.reason)));"))
+        self.browser.set_viewport(3840, 2160, 2)
+        self.open("#" + fragment_of(VIEW))
+        self.assertEqual(self.browser.evaluate("pageErrors"), [])
+        canvas = self.box("#Image")
+        device = self.browser.evaluate("[document.getElementById('Image').width,"
+                                       " document.getElementById('Image').height]")
+        self.assertLessEqual(max(device), MAX_SURFACE_SIDE)
+        self.assertLessEqual(device[0] * device[1], MAX_PAGE_PIXELS)
+        self.assertGreaterEqual(device[0] * device[1], 0.99 * MAX_PAGE_PIXELS)
+        # The box's proportions, to a pixel.
+        self.assertAlmostEqual(device[0] / canvas["width"], device[1] / canvas["height"],
+                               delta=1 / canvas["height"])
+        self.assertGreaterEqual(canvas["width"], MIN_PICTURE_SHARE * 3840)
         self.assert_canvas_equals(render_fit_rgba(VIEW, *device, self.scratch.name))
 
     def test_the_stored_size_keeps_the_windows_layout(self):
@@ -258,6 +290,46 @@ class ToolbarAndMenuTest(ScreenCase):
             "document.getElementById('ToolFullscreen').getAttribute('aria-pressed') === 'true'"))
         self.browser.evaluate("document.exitFullscreen()")
 
+    def enter_full_screen(self):
+        self.click("#ToolFullscreen")
+        self.assertEqual(self.wait_for("document.fullscreenElement?.id"), "PanelImage")
+
+    def assert_left_full_screen(self):
+        self.assertTrue(self.wait_for("document.fullscreenElement === null"))
+        self.assertTrue(self.wait_for(
+            "document.getElementById('ToolFullscreen').getAttribute('aria-pressed') === 'false'"))
+
+    def test_full_screen_is_left_by_its_button_and_by_esc(self):
+        exit_shown = "getComputedStyle(document.getElementById('FullscreenExit')).display"
+        for name in ("laptop", "tablet-landscape", "phone"):
+            with self.subTest(screen=name):
+                _, width, height, _, _ = self.on_screen(name)
+                self.open()
+                self.assertEqual(self.browser.evaluate(exit_shown), "none")
+                self.enter_full_screen()
+                # On the screen, over the picture, big enough for a finger.
+                self.assertEqual(self.browser.evaluate(
+                    "document.getElementById('FullscreenExit').textContent"), "全画面を終了")
+                button = self.box("#FullscreenExit")
+                self.assertGreaterEqual(min(button["width"], button["height"]), MIN_TARGET_PX)
+                self.assertLessEqual(button["x"] + button["width"], width)
+                self.assertLessEqual(button["y"] + button["height"], height)
+                picture = self.box("#Image")
+                self.assertGreaterEqual(button["x"], picture["x"])
+                self.assertGreaterEqual(button["y"], picture["y"])
+                self.click("#FullscreenExit")
+                self.assert_left_full_screen()
+                self.assertEqual(self.browser.evaluate(exit_shown), "none")
+        # Esc closes the picture's menu first, then leaves the full screen.
+        self.enter_full_screen()
+        self.press("ContextMenu")
+        self.assertFalse(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
+        self.press("Escape")
+        self.assertTrue(self.browser.evaluate("document.getElementById('ImageMenu').hidden"))
+        self.assertEqual(self.browser.evaluate("document.fullscreenElement?.id"), "PanelImage")
+        self.press("Escape")
+        self.assert_left_full_screen()
+
     def test_the_menu_by_keyboard(self):
         folder = tempfile.mkdtemp(dir=self.scratch.name)
         self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
@@ -336,29 +408,145 @@ class HistoryTest(ScreenCase):
         self.assertTrue(self.wait_for("document.getElementById('ToolUndo').disabled"))
 
 
+def rgb_of(path, *convert_options):
+    """An image file's pixels as RGB bytes, with its width and height."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    rgb = subprocess.run(["convert", path, *convert_options, "-depth", "8", "rgb:-"],
+                         check=True, capture_output=True).stdout
+    return int(size[0]), int(size[1]), rgb
+
+
 class PrintTest(ScreenCase):
-    def test_the_print_is_the_figure_alone_on_one_page(self):
-        self.on_screen("laptop")
-        self.open("#" + fragment_of(STORED))
-        pdf = base64.b64decode(self.browser.call("Page.printToPDF")["data"])
-        path = os.path.join(self.scratch.name, "print.pdf")
+    # The screen printed from, and the paper: Chromium's default (Letter) or
+    # A4, both upright as the page asks.
+    CASES = (("stored", (909, 552, 1), {}),
+             ("laptop", (1366, 768, 2), {}),
+             ("laptop", (1366, 768, 2), {"paperWidth": 210 / 25.4, "paperHeight": 297 / 25.4}))
+    MARGIN_PT = 10 / 25.4 * 72
+    # Sharp enough on paper: a laser printer's lines of a fifth of a
+    # millimetre stay two pixels wide.
+    MIN_PPI = 150
+    DESCRIPTION_OF_VIEW = "切頂十二面体、緯度 25° 上、経度 40°"
+    PALE_CYAN = (0xC0, 0xFF, 0xFF)
+    # The figure of VIEW spans most of the paper's width; any figure at
+    # least this much of it in one direction (a tetrahedron seen along
+    # an axis through two edges spans 1 / √3 of its sphere).
+    MIN_SPAN_OF_VIEW = 0.85
+    MIN_SPAN = 0.55
+    WHITE = (255, 255, 255)
+
+    def print_pdf(self, paper, name):
+        pdf = base64.b64decode(self.browser.call("Page.printToPDF", **paper)["data"])
+        path = os.path.join(self.scratch.name, name + ".pdf")
         with open(path, "wb") as file:
             file.write(pdf)
-        info = subprocess.run(["pdfinfo", path], check=True, capture_output=True,
-                              text=True).stdout
+        return path
+
+    def run_text(self, *command):
+        return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+    def screen_state(self):
+        return (self.browser.canvas_rgba(), self.box("#Image"), self.box("#PanelMain"),
+                self.browser.evaluate("location.hash"))
+
+    def render_print(self, view, side, zoom):
+        path = os.path.join(self.scratch.name, "rendered.png")
+        subprocess.run([RENDER, *render_arguments(view), f"--zoom={zoom}", "--size",
+                        f"{side}x{side}", "--background", "white", "-o", path], check=True)
+        return path
+
+    def test_the_print_is_the_figure_alone_on_white(self):
+        for index, (screen, viewport, paper) in enumerate(self.CASES):
+            with self.subTest(screen=screen, paper=paper or "Letter"):
+                self.browser.set_viewport(*viewport)
+                self.open("#" + fragment_of(VIEW))
+                before = self.screen_state()
+                path = self.print_pdf(paper, f"print{index}")
+                self.check_pdf(path)
+                # The screen is as it was, the print's picture gone.
+                self.assertEqual(self.screen_state(), before)
+                self.assertEqual(self.browser.evaluate(
+                    "[document.getElementById('PrintFigure').hidden,"
+                    " document.getElementById('PrintPicture').width]"), [True, 0])
+
+    def check_pdf(self, path):
+        info = self.run_text("pdfinfo", path)
         self.assertIn("Pages:           1\n", info)
-        text = subprocess.run(["pdftotext", "-layout", path, "-"], check=True,
-                              capture_output=True, text=True).stdout
-        self.assertEqual(" ".join(text.split()), DESCRIPTION_OF_STORED)
-        images = subprocess.run(["pdfimages", "-list", path], check=True,
-                                capture_output=True, text=True).stdout.splitlines()[2:]
+        page_pt = [float(v) for v in info.split("Page size:")[1].split()[0:3:2]]
+        # No control's text: the view's description alone.
+        text = self.run_text("pdftotext", "-layout", path, "-")
+        self.assertEqual(" ".join(text.split()), self.DESCRIPTION_OF_VIEW)
+        images = self.run_text("pdfimages", "-list", path).splitlines()[2:]
         self.assertEqual(len(images), 1)
-        # The page around the picture is white: its corner, rendered.
-        png = os.path.join(self.scratch.name, "print")
-        subprocess.run(["pdftoppm", "-r", "30", "-png", "-singlefile", path, png], check=True)
-        corner = subprocess.run(["convert", png + ".png", "-crop", "1x1+0+0", "-depth", "8",
-                                 "rgb:-"], check=True, capture_output=True).stdout
-        self.assertEqual(corner, b"\xff\xff\xff")
+        columns = images[0].split()
+        width, height, ppi = int(columns[3]), int(columns[4]), int(columns[12])
+        self.assertEqual(width, height)
+        self.assertGreaterEqual(ppi, self.MIN_PPI)
+        # As wide as the paper less its margins.
+        printable = page_pt[0] - 2 * self.MARGIN_PT
+        self.assertAlmostEqual(width / ppi * 72 / printable, 1, delta=0.01)
+        # The picture itself is vorlane-render's on white, pixel for pixel,
+        # at the zoom the page chose.
+        extracted = os.path.join(self.scratch.name, "printed")
+        subprocess.run(["pdfimages", "-png", path, extracted], check=True)
+        zoom = self.browser.evaluate("document.getElementById('PrintPicture').dataset.zoom")
+        self.assertEqual(rgb_of(extracted + "-000.png"),
+                         rgb_of(self.render_print(VIEW, width, zoom)))
+        self.check_sheet(path, printable / page_pt[0])
+
+    def ink_box(self, path):
+        """The box of an image's pixels that are not white, as ImageMagick
+        trims it: left, top, right, bottom."""
+        box = self.run_text("convert", path, "-bordercolor", "white", "-border", "1",
+                            "-format", "%@", "info:")
+        size, left, top = box.replace("+", " ").split()
+        width, height = (int(v) for v in size.split("x"))
+        # Less the border of one pixel.
+        return int(left) - 1, int(top) - 1, int(left) + width - 2, int(top) + height - 2
+
+    def check_sheet(self, path, printable_share):
+        """The sheet as a printer's driver rasterises it: white but for the
+        figure, with its blue lines, across the most of the paper's width in
+        its middle, and the caption under it."""
+        sheet = os.path.join(self.scratch.name, "sheet")
+        subprocess.run(["pdftoppm", "-r", "50", "-png", "-singlefile", path, sheet], check=True)
+        width, _, rgb = rgb_of(sheet + ".png")
+        pixels = {tuple(rgb[i:i + 3]) for i in range(0, len(rgb), 3)}
+        self.assertTrue(any(b > 200 and r < 80 and g < 80 for r, g, b in pixels))
+        self.assertNotIn(self.PALE_CYAN, pixels)
+        left, _, right, _ = self.ink_box(sheet + ".png")
+        self.assertAlmostEqual((left + right) / 2 / width, 0.5, delta=0.02)
+        self.assertGreaterEqual((right - left) / (width * printable_share),
+                                self.MIN_SPAN_OF_VIEW)
+
+    def test_every_figure_fits_the_printed_picture(self):
+        # Each solid with each figure, from views where its corners reach
+        # furthest: never cut at the picture's edge, and large in it.
+        self.browser.set_viewport(909, 552, 1)
+        for solid in range(1, 6):
+            for option, lat, lon in ((0, 0, 0), (3, 55, 135)):
+                view = {"solid": solid, "option": option, "edges": 1, "paint": 1,
+                        "lat": lat, "lon": lon}
+                with self.subTest(view=view):
+                    self.open("#" + fragment_of(view))
+                    self.browser.evaluate("dispatchEvent(new Event('beforeprint'))")
+                    # As a PNG, which is quicker to carry than its pixels.
+                    printed, zoom = self.browser.evaluate(
+                        "[document.getElementById('PrintPicture').toDataURL('image/png'),"
+                        " document.getElementById('PrintPicture').dataset.zoom]")
+                    self.browser.evaluate("dispatchEvent(new Event('afterprint'))")
+                    path = os.path.join(self.scratch.name, "printed.png")
+                    with open(path, "wb") as file:
+                        file.write(base64.b64decode(printed.split(",", 1)[1]))
+                    side, height, rgba = png_rgba(path)
+                    self.assertEqual(side, height)
+                    self.assertEqual(png_rgba(self.render_print(view, side, zoom))[2], rgba)
+                    left, top, right, bottom = self.ink_box(path)
+                    self.assertGreater(min(left, top), 0)
+                    self.assertLess(max(right, bottom), side - 1)
+                    self.assertGreaterEqual(max(right - left, bottom - top) / side,
+                                            self.MIN_SPAN)
 
 
 class OfflineTest(ScreenCase):

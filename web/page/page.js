@@ -5,8 +5,9 @@
 // the history of views, the toolbar, the picture's menu and its description.
 'use strict';
 
-// The figure each オプション item draws for each solid (面の数's items).
-const FigureNames = [
+// The figure each オプション item draws for each solid (面の数's items);
+// in English when the address asks for it (english.js).
+const JapaneseFigureNames = [
   ['正四面体', '正六面体', '正八面体', '正十二面体', '正二十面体'],
   ['正四面体', '正八面体', '正六面体', '正二十面体', '正十二面体'],
   ['正八面体', '立方八面体', '立方八面体', '二十・十二面体', '二十・十二面体'],
@@ -20,13 +21,21 @@ const SettleDelay = 500;
 const MaxPinchFactor = 4;
 // The name 画像を保存… gives the downloaded picture, and how long (ms) the
 // link to the picture is kept for the download.
-const SavedPictureName = '正多面体.png';
+const FigureNames = PageEnglish ? EnglishWords.FigureNames : JapaneseFigureNames;
+const SavedPictureName = PageEnglish ? EnglishWords.SavedPictureName : '正多面体.png';
 const DownloadLinkLifetime = 60000;
+// The printed picture, a square as wide as the narrower of A4 and Letter
+// upright less the print style sheet's margins (10 mm each side), in CSS
+// pixels (96 to the inch); it is drawn at two device pixels to each, 192 to
+// the inch, and the print scales it to the paper.
+const CssPixelsPerMm = 96 / 25.4;
+const PrintSide = (210 - 2 * 10) * CssPixelsPerMm;
+const PrintPixelsPerCssPixel = 2;
 
 // A negative latitude raises the eye above the equator.
 function latitudeText(latitude) {
-  if (latitude < 0) return `${-latitude}° 上`;
-  if (latitude > 0) return `${latitude}° 下`;
+  if (latitude < 0) return PageEnglish ? EnglishWords.above(-latitude) : `${-latitude}° 上`;
+  if (latitude > 0) return PageEnglish ? EnglishWords.below(latitude) : `${latitude}° 下`;
   return '0°';
 }
 
@@ -93,6 +102,9 @@ function openPage(module) {
   // The surface of the stored layout, in the page's pixels: the canvas's
   // own size as the document gives it.
   const StoredSurface = { width: canvas.width, height: canvas.height };
+  // The zoom at which the stored picture fits a surface of width x height.
+  const fittedZoom = (width, height) =>
+    Math.min(width / StoredSurface.width, height / StoredSurface.height);
   const fragmentLimit = module._PageFragmentLimit();
   const figureBlock = document.getElementById('FigureBlock');
   const autoRotateItem = document.getElementById('ImageMenuAutoRotate');
@@ -103,14 +115,16 @@ function openPage(module) {
   // view is a bad one, and the module never sees it.
   const usableFragment = (hash) => (hash.length <= fragmentLimit ? hash : '');
 
-  function showPicture() {
-    // Drawing can grow the module's memory, which detaches every earlier
-    // view of it: the view is taken after the call.
-    const address = module._PicturePixels();
-    const width = module._PictureWidth();
-    const height = module._PictureHeight();
+  // A picture of the module into a canvas's context: width x height pixels
+  // at address. Drawing can grow the module's memory, which detaches every
+  // earlier view of it: the view is taken after the drawing call.
+  function putPixels(target, address, width, height) {
     const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    target.putImageData(new ImageData(pixels, width, height), 0, 0);
+  }
+
+  function showPicture() {
+    putPixels(context, module._PicturePixels(), module._PictureWidth(), module._PictureHeight());
   }
 
   function shownView() {
@@ -133,15 +147,18 @@ function openPage(module) {
     barIdo.setAttribute('aria-valuetext', latitudeText(view.latitude));
     barKdo.setAttribute('aria-valuetext', longitudeText(view.longitude));
     // As text, never as markup.
-    figureBlock.textContent = module.UTF8ToString(module._ShownFigureFacts());
+    figureBlock.textContent = module.UTF8ToString(module._ShownFigureFacts(PageEnglish ? 1 : 0));
   }
 
   // What the picture shows, in words: for the canvas's description, which a
   // screen reader reads when the view has settled, and under a print.
   function describe() {
     const view = shownView();
-    const text = `${FigureNames[view.option][view.solid]}、緯度 ${latitudeText(view.latitude)}、` +
-                 `経度 ${longitudeText(view.longitude)}`;
+    const figure = FigureNames[view.option][view.solid];
+    const latitude = latitudeText(view.latitude);
+    const longitude = longitudeText(view.longitude);
+    const text = PageEnglish ? EnglishWords.description(figure, latitude, longitude)
+                             : `${figure}、緯度 ${latitude}、経度 ${longitude}`;
     for (const id of ['ImageDescription', 'PrintCaption']) {
       const element = document.getElementById(id);
       if (element.textContent !== text) element.textContent = text;
@@ -221,11 +238,27 @@ function openPage(module) {
   // it, so the picture is drawn at the size it is shown, never scaled.
   let pinchFactor = 1;
   let baseZoom = 1;
+  // A surface whose bitmap would pass the page's largest drawn smaller, by
+  // the module's rule, the stored picture fitted into it; the browser
+  // scales the canvas up to its box.
+  function cappedSurface(surface) {
+    const scale = module._PageSurfaceScale(surface.width * surface.ratio,
+                                           surface.height * surface.ratio);
+    if (scale >= 1) return surface;
+    if (surface.stored)  // fewer bitmap pixels to a page's pixel
+      return { ...surface, ratio: surface.ratio * scale, zoom: surface.zoom * scale };
+    const width = Math.floor(surface.width * scale);
+    const height = Math.floor(surface.height * scale);
+    return { width, height, ratio: 1, zoom: fittedZoom(width, height) };
+  }
   function surfaceOf(entry) {
+    return cappedSurface(uncappedSurfaceOf(entry));
+  }
+  function uncappedSurfaceOf(entry) {
     const box = entry.contentBoxSize[0];
     const ratio = window.devicePixelRatio;
     if (box.inlineSize === StoredSurface.width && box.blockSize === StoredSurface.height)
-      return { width: StoredSurface.width, height: StoredSurface.height, ratio, zoom: ratio };
+      return { ...StoredSurface, ratio, zoom: ratio, stored: true };
     // The browser's own count of the device pixels where it gives one that
     // agrees with the ratio (an emulated screen's does not), else the box
     // times the ratio.
@@ -234,8 +267,7 @@ function openPage(module) {
     const agrees = counted && Math.abs(counted.inlineSize - nearest[0]) <= 1 &&
                    Math.abs(counted.blockSize - nearest[1]) <= 1;
     const [width, height] = agrees ? [counted.inlineSize, counted.blockSize] : nearest;
-    const zoom = Math.min(width / StoredSurface.width, height / StoredSurface.height);
-    return { width, height, ratio: 1, zoom };
+    return { width, height, ratio: 1, zoom: fittedZoom(width, height) };
   }
   let opened = false;
   let surfaceShown = null;
@@ -435,6 +467,11 @@ function openPage(module) {
     if (document.fullscreenElement) document.exitFullscreen();
     else panelImage.requestFullscreen();
   }
+  // 全画面を終了, shown on the full screen only: the way back for a tablet,
+  // which has no Esc key.
+  document.getElementById('FullscreenExit').addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+  });
   const commands = [
     ['ToolUndo', () => history.back()],
     ['ToolCopy', copyPicture],
@@ -510,7 +547,10 @@ function openPage(module) {
   });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') {
-      hideMenu(true);
+      // Esc closes the menu first, then leaves the full screen, as the
+      // browser's own Esc does.
+      if (!menu.hidden) hideMenu(true);
+      else if (document.fullscreenElement) document.exitFullscreen();
     } else if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
       event.preventDefault();
       openMenuFromKeys();
@@ -523,7 +563,38 @@ function openPage(module) {
   });
 
   registerOfflineCopy();
-  return pageReady;
+  return pageReady.then(() => preparePrinting(module, { putPixels, fragment, describe }));
+}
+
+// Printing: as a print starts, the view is drawn anew for the paper, with
+// white where the screen has the picture's pale cyan, into the print's own
+// canvas, which only a print shows, and the caption under it is the
+// picture's description; as it ends, the picture's memory is given back.
+// From the page's first picture on.
+function preparePrinting(module, { putPixels, fragment, describe }) {
+  const figure = document.getElementById('PrintFigure');
+  const canvas = document.getElementById('PrintPicture');
+  function drawForPrint() {
+    describe();
+    const wanted = PrintSide * PrintPixelsPerCssPixel;
+    const side = Math.floor(wanted * Math.min(1, module._PageSurfaceScale(wanted, wanted)));
+    // The zoom it was drawn at, for whoever checks the print.
+    canvas.dataset.zoom = module.ccall('PrintDraw', 'number', ['number', 'number', 'string'],
+                                       [side, side, fragment()]);
+    canvas.width = module._PrintWidth();
+    canvas.height = module._PrintHeight();
+    putPixels(canvas.getContext('2d', { alpha: false }), module._PrintPixels(), canvas.width,
+              canvas.height);
+    figure.hidden = false;
+  }
+  function endPrint() {
+    figure.hidden = true;
+    canvas.width = 0;
+    canvas.height = 0;
+    module._PrintRelease();
+  }
+  window.addEventListener('beforeprint', drawForPrint);
+  window.addEventListener('afterprint', endPrint);
 }
 
 // A file the page made, downloaded under the name.

@@ -5,8 +5,8 @@
 
 const CacheName = 'vorlane-page';
 const PageFiles = [
-  './', 'index.html', 'page.css', 'page.js', 'net-view.css', 'net-view.js', 'vorlane.js',
-  'manifest.webmanifest',
+  './', 'index.html', 'page.css', 'english.js', 'page.js', 'net-view.css', 'net-view.js',
+  'vorlane.js', 'manifest.webmanifest',
   'vorlane.svg', 'vorlane-48.png', 'vorlane-128.png', 'vorlane-256.png',
 ];
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+namespace support {
+
+// How long a test waits for a modal window to open.
+inline constexpr int ModalTimeoutMs = 10000;
+
+// Runs action; meanwhile, once a modal window of type TDialog opens, hands it
+// to answer, which must close it. Fails when none opened.
+template <typename TDialog>
+void AnswerModal(const std::function<void()> &action,
+                 const std::function<void(TDialog *)> &answer) {
+  bool answered = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto *dialog = qobject_cast<TDialog *>(QApplication::activeModalWidget())) {
+      poll.stop();
+      answered = true;
+      answer(dialog);
+    }
+  });
+  poll.start();
+  QTimer::singleShot(ModalTimeoutMs, &poll, &QTimer::stop);
+  action();
+  EXPECT_TRUE(answered) << "no dialog opened";
+}
+
+}  // namespace support
