@@ -80,6 +80,32 @@ class PageLanguage(unittest.TestCase):
         self.assert_english(texts)
         self.assertIn("Truncated tetrahedron, latitude 30° above, longitude 40°", texts)
 
+    def test_the_net_view_is_english_too(self):
+        self.open("?lang=en")
+        self.browser.evaluate("document.getElementById('ToolNet').click()")
+        self.await_net()
+        texts = self.browser.evaluate(TEXTS)
+        self.assert_english(texts)
+        self.assertEqual(self.browser.evaluate("document.getElementById('NetTitle').textContent"),
+                         "Net — Icosidodecahedron")
+        self.assertIn("Glue tabs", self.browser.evaluate(
+            "document.getElementById('NetView').innerText"))
+        # An edge at which the net does not fit: the line says so in English.
+        self.browser.evaluate("""(() => { const box = document.getElementById('NetEdge');
+            box.value = '300'; box.dispatchEvent(new Event('change')); })()""")
+        line = self.browser.evaluate("document.getElementById('NetFit').textContent")
+        self.assertTrue(line.startswith("At an edge of 300 mm the net does not fit the paper "
+                                        "(A4, Portrait)."), line)
+        self.assert_english(self.browser.evaluate(TEXTS))
+
+    def await_net(self):
+        self.browser.evaluate("""new Promise((done) => {
+            const view = document.getElementById('NetView');
+            const wait = () => (!view.hidden && !view.hasAttribute('aria-busy'))
+                ? done(true) : setTimeout(wait, 50);
+            wait();
+        })""")
+
     def test_language_never_changes_a_pixel(self):
         self.open()
         japanese = self.browser.canvas_rgba()

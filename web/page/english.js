@@ -34,11 +34,23 @@ const EnglishTexts = {
   ToolSave: 'Save Picture…',
   ToolPrint: 'Print…',
   ToolFullscreen: 'Full Screen',
+  ToolNet: 'Net…',
+  FullscreenExit: 'Exit Full Screen',
   ButtonClose: 'Quit',
   ImageMenuCopy: 'Copy',
   ImageMenuSave: 'Save Picture…',
   ImageMenuPrint: 'Print…',
+  ImageMenuNet: 'Net…',
   ImageMenuAutoRotate: 'Auto-Rotate',
+  NetTitle: 'Net',
+  NetEdgeLabel: 'Edge',
+  NetPaperLabel: 'Paper',
+  NetOrientation0: 'Portrait',
+  NetOrientation1: 'Landscape',
+  NetTabsLabel: 'Glue tabs',
+  NetSave: 'Save Picture…',
+  NetPrint: 'Print…',
+  NetClose: 'Close',
 };
 
 // The names the page speaks but does not show.
@@ -48,6 +60,7 @@ const EnglishLabels = {
   Image: 'Picture of the regular polyhedron',
   Toolbar: 'Picture',
   ImageMenu: 'Picture',
+  NetOrientation: 'Orientation',
 };
 
 // The words of the picture's description and its file.
@@ -64,6 +77,13 @@ const EnglishWords = {
   below: (degrees) => `${degrees}° below`,
   description: (figure, latitude, longitude) =>
     `${figure}, latitude ${latitude}, longitude ${longitude}`,
+  // The net view's, as the desktop's net window says them.
+  netTitle: (figure) => `Net — ${figure}`,
+  netFilePrefix: 'Net-',
+  netBusy: 'Making the net…',
+  netDoesNotFit: (edge, paper, orientation, largest) =>
+    `At an edge of ${edge} mm the net does not fit the paper (${paper}, ${orientation}). ` +
+    `The largest edge that fits is ${largest} mm.`,
 };
 
 function putPageInEnglish() {

@@ -10,8 +10,8 @@
 
 const SvgNamespace = 'http://www.w3.org/2000/svg';
 // The downloaded sheet's name: "展開図-" and the figure's name.
-const NetFilePrefix = '展開図-';
-const NetBusyText = '展開図を作っています…';
+const NetFilePrefix = PageEnglish ? EnglishWords.netFilePrefix : '展開図-';
+const NetBusyText = PageEnglish ? EnglishWords.netBusy : '展開図を作っています…';
 // The sheet in its place on the screen: the whole paper, fitted and centred.
 const NetSheetStyle = ':host { display: block; }\n' +
                       'svg { display: block; width: 100%; height: 100%; }';
@@ -63,18 +63,27 @@ function createNetView(module, figureOf, download) {
   edgeBox.max = String(module._NetLargestEdgeBox());
 
   const isOpen = () => !view.hidden;
+  // The figure's name in English, as the page's description names it.
+  const englishFigureName = () => {
+    const figure = figureOf();
+    return EnglishWords.FigureNames[figure.option][figure.solid];
+  };
 
   function showFit() {
     fitLine.hidden = module._NetFits() !== 0;
     if (fitLine.hidden) return;
-    const paper = `${paperBox.selectedOptions[0].text}・${orientationBox.selectedOptions[0].text}`;
-    fitLine.textContent = `辺の長さ ${module._NetEdge()} mm では展開図が用紙（${paper}）に` +
-                          `収まりません。収まる最大の辺の長さは ` +
-                          `${netMillimetres(module._NetLargestEdge())} mm です。`;
+    const paper = paperBox.selectedOptions[0].text;
+    const orientation = orientationBox.selectedOptions[0].text;
+    const edge = module._NetEdge();
+    const largest = netMillimetres(module._NetLargestEdge());
+    fitLine.textContent = PageEnglish
+      ? EnglishWords.netDoesNotFit(edge, paper, orientation, largest)
+      : `辺の長さ ${edge} mm では展開図が用紙（${paper}・${orientation}）に` +
+        `収まりません。収まる最大の辺の長さは ${largest} mm です。`;
   }
 
   function showSheet() {
-    const name = text(module._NetTitle());
+    const name = PageEnglish ? EnglishWords.netTitle(englishFigureName()) : text(module._NetTitle());
     title.textContent = name;
     sheetPlace.setAttribute('aria-label', name);
     edgeBox.value = String(module._NetEdge());
@@ -154,7 +163,8 @@ function createNetView(module, figureOf, download) {
   function save() {
     if (isBusy()) return;
     const svg = text(module._NetSvgDocument());
-    const fileName = `${NetFilePrefix}${text(module._NetFigureName())}.svg`;
+    const figureName = PageEnglish ? englishFigureName() : text(module._NetFigureName());
+    const fileName = `${NetFilePrefix}${figureName}.svg`;
     download(new Blob([svg], { type: 'image/svg+xml' }), fileName);
   }
 
