@@ -7,6 +7,9 @@
 # information, so the programs draw as without it; the paths stay as they are,
 # so that compiled objects are shared between checkouts.
 set(VORLANE_HARDENING_BUILD_TYPES Release RelWithDebInfo MinSizeRel)
+# Whether this build's programs are hardened: the package test checks them
+# only then.
+set(VORLANE_HARDENED OFF)
 
 function(vorlane_dpkg_buildflags variable output)
   execute_process(
@@ -26,6 +29,7 @@ if(CMAKE_BUILD_TYPE IN_LIST VORLANE_HARDENING_BUILD_TYPES AND NOT VORLANE_SANITI
   vorlane_dpkg_buildflags(LDFLAGS hardening_ldflags)
   add_compile_options(${hardening_cppflags} ${hardening_cxxflags})
   add_link_options(${hardening_ldflags})
+  set(VORLANE_HARDENED ON)
   list(JOIN hardening_cppflags " " shown_cppflags)
   list(JOIN hardening_cxxflags " " shown_cxxflags)
   list(JOIN hardening_ldflags " " shown_ldflags)

@@ -8,7 +8,11 @@
 set -euo pipefail
 
 build=${1:?usage: package_test.sh BUILD_DIR GOLDEN_DIR}
-golden=${2:?usage: package_test.sh BUILD_DIR GOLDEN_DIR}
+golden=${2:?usage: package_test.sh BUILD_DIR GOLDEN_DIR [hardened|unhardened]}
+# Whether the build was made with Debian's hardening flags (an optimised
+# build); a debug or sanitizer build's programs are checked for everything
+# else.
+hardening=${3:-hardened}
 desktop_id=io.github.vorlane.Vorlane
 
 work=$(mktemp -d)
@@ -68,6 +72,7 @@ done
 # hardening-check does: position independent, relocations read-only and
 # bound at start-up, the stack protector, and the fortified library calls.
 for program in vorlane vorlane-render; do
+  [ "$hardening" = hardened ] || break
   elf="$root/usr/bin/$program"
   readelf -hW "$elf" | grep -Eq '^ +Type: +DYN' || fail "$program is not position independent"
   readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
