@@ -36,6 +36,10 @@ source "$(dirname "$0")/support/virtual_display.sh"
 # shellcheck source=SCRIPTDIR/support/program_window.sh
 source "$(dirname "$0")/support/program_window.sh"
 begin_test picture_size_test
+# In the sanitizer build the leak check knows the libraries' own lifelong
+# allocations, as the other sessions' checks do.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 
 start_virtual_display "$work" "$wait_seconds" "$screen_size" || fail "no virtual display"
 started_pids+=("$xvfb_pid")
