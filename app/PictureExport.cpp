@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "app/FileExtension.h"
 #include "app/ProgramIdentity.h"
@@ -20,6 +21,7 @@
 #include "app/SceneColors.h"
 #include "drawing/MyImage.h"
 #include "platform/ImageView.h"
+#include "platform/PaletteImage.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -59,19 +61,23 @@ bool WriteImage(const QImage &image, QIODevice &device, QString &error) {
   return false;
 }
 
-// The PNG takes the surface's 32 bits a pixel as they are, a row at a time,
-// whatever the background: the window's pale cyan is the surface's own, and
-// another is put in its place on the surface itself when the caller spends
-// it, else on a single copy. The pixels are 0xFFRRGGBB, so read with alpha
-// they are opaque but where a background with transparency went. Beside the
-// surface at most one copy of the whole picture exists, and with a spent
-// surface none.
+// The PNG is a palette image whenever the picture has at most 256 colours,
+// as every picture the scene draws has: the background is then only an
+// entry of the palette, and the surface is read once and never copied.
+// Otherwise the PNG takes the surface's 32 bits a pixel as they are, a row
+// at a time, whatever the background: the window's pale cyan is the
+// surface's own, and another is put in its place on the surface itself when
+// the caller spends it, else on a single copy. The pixels are 0xFFRRGGBB,
+// so read with alpha they are opaque but where a background with
+// transparency went.
 bool WritePng(TBitmap &surface, const TPictureFileChoice &choice, QIODevice &device,
               QString &error) {
   const QRgb stored = ColorToPixel(BackgroundColor);
-  if (!choice.Background || choice.Background->rgba() == stored)
+  const QRgb background = choice.Background ? choice.Background->rgba() : stored;
+  if (const std::optional<QImage> palette = PaletteImage(surface, stored, background))
+    return WriteImage(*palette, device, error);
+  if (background == stored)
     return WriteImage(PixelsOf(surface, QImage::Format_RGB32), device, error);
-  const QRgb background = choice.Background->rgba();
   const QImage::Format format =
       qAlpha(background) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32;
   if (choice.SpendSurface) {

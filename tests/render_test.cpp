@@ -48,11 +48,11 @@ const QString FailureFolder = QStringLiteral("golden-failures");
 constexpr int ProcessTimeoutMs = 120000;
 constexpr int BadInputStatus = 2;
 // Bytes 24 and 25 of a PNG file: the bit depth and the colour type of its
-// header chunk; colour type 2 is RGB without alpha.
+// header chunk; colour type 3 is a palette of up to 2^8 colours.
 constexpr int PngBitDepthOffset = 24;
 constexpr int PngColourTypeOffset = 25;
-constexpr char PngBitsPerChannel = 8;
-constexpr char PngColourTypeRgb = 2;
+constexpr char PngBitsPerIndex = 8;
+constexpr char PngColourTypePalette = 3;
 
 const QRgb Background = qRgb(192, 255, 255);
 
@@ -143,7 +143,9 @@ TEST_F(RenderProcess, HelpGoesToStandardOutput) {
   EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
 }
 
-TEST_F(RenderProcess, WritesTheSurfaceAsA24BitPngAndNothingElse) {
+// The picture's few colours make a palette PNG, which ImageMagick, not the
+// toolkit that wrote it, decodes to the window's own surface.
+TEST_F(RenderProcess, WritesTheSurfaceAsAPalettePngAndNothingElse) {
   const TRun run = Run({QStringLiteral("-o"), QStringLiteral("out.png")});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   // Qt may warn about the environment (no runtime folder, say); the program
@@ -155,12 +157,25 @@ TEST_F(RenderProcess, WritesTheSurfaceAsA24BitPngAndNothingElse) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   ASSERT_GT(bytes.size(), PngColourTypeOffset);
-  EXPECT_EQ(bytes[PngBitDepthOffset], PngBitsPerChannel);
-  EXPECT_EQ(bytes[PngColourTypeOffset], PngColourTypeRgb);
+  EXPECT_EQ(bytes[PngBitDepthOffset], PngBitsPerIndex);
+  EXPECT_EQ(bytes[PngColourTypeOffset], PngColourTypePalette);
 
-  const QImage picture = LoadRgb(file.fileName());
-  ASSERT_EQ(picture.size(), QSize(681, 509));
-  EXPECT_EQ(picture.pixel(0, 0), Background);
+  const QImage window = ViewerSurface(TRenderOptions{});
+  ASSERT_EQ(window.size(), QSize(681, 509));
+  QProcess convert;
+  convert.start(QStringLiteral("convert"), {file.fileName(), QStringLiteral("-depth"),
+                                            QStringLiteral("8"), QStringLiteral("rgb:-")});
+  ASSERT_TRUE(convert.waitForFinished(ProcessTimeoutMs));
+  ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+  const QByteArray decoded = convert.readAllStandardOutput();
+  // The window's rows without the padding that aligns each to four bytes.
+  QByteArray expected;
+  const qsizetype rowBytes = qsizetype{window.width()} * 3;
+  for (int y = 0; y < window.height(); ++y)
+    expected.append(reinterpret_cast<const char *>(window.constScanLine(y)), rowBytes);
+  ASSERT_EQ(decoded.size(), expected.size());
+  EXPECT_TRUE(decoded == expected) << "ImageMagick decodes other pixels than the window shows";
+  EXPECT_GT(FigurePixels(window), 0);
 }
 
 TEST_F(RenderProcess, ReplacesAnExistingFileWhole) {

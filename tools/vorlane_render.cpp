@@ -2,6 +2,7 @@
 // view state to a file. It draws with the window's scene alone: no window is
 // made, and no display is needed.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -227,9 +228,15 @@ int main(int argc, char **argv) {
     return Report(ExitNotDrawn, QStringLiteral("the net could not be laid: %1").arg(error.what()));
   }
 
-  // The painters of the vector formats need the application's fonts and
-  // colours; the platform without a screen gives them, whatever display is
-  // set, since nothing is shown.
+  // A still PNG is the surface's own pixels: it needs no fonts, so no
+  // platform, whose font database would cost more than the picture.
+  if (!sheet && !parsed.Options.Video && parsed.Options.Format == TPictureFormat::Png) {
+    QCoreApplication application(argc, argv);
+    return Render(parsed.Options, file);
+  }
+  // The painters of the vector formats and the net's numbers need the
+  // application's fonts and colours; the platform without a screen gives
+  // them, whatever display is set, since nothing is shown.
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   HideRuntimeFolderNotice();
   QGuiApplication application(argc, argv);
