@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QRect>
+#include <QTimer>
 #include <initializer_list>
 
 #include "app/AutoRotate.h"
@@ -76,7 +77,6 @@ void SetTabOrder(std::initializer_list<QWidget *> controls) {
 }  // namespace
 
 TFormMain::TFormMain() {
-  setWindowIcon(ProgramIcon());
   SetClientSize(StoredClientSize.width(), StoredClientSize.height());
   SetColor(clBtnFace);
   setFont(TFonts::Japanese(FormFontHeight));
@@ -98,6 +98,12 @@ void TFormMain::CreateLessonAids() {
   FPictureSize = new TPictureSize(*this);
   // The remembered size applies once the first tick has made the surface.
   connect(TimerCreate, &TTimer::Timer, FPictureSize, &TPictureSize::SurfaceMade);
+  // The icon theme's lookup and the icons' decoding cost about a third of
+  // the start: the icon comes after the first picture, which needs neither.
+  connect(
+      TimerCreate, &TTimer::Timer, this,
+      [this] { QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); }); },
+      Qt::SingleShotConnection);
   QMenu *menu = FPictureMenu->Menu();
   menu->addSeparator();
   menu->addActions({FPictureSize->ZoomInAction, FPictureSize->ZoomOutAction,

@@ -520,11 +520,14 @@ TEST(ProgramTest, CloseButtonEndsTheMessageLoop) {
 }
 
 // The window shows the program's own icon, built in where the icon theme
-// has none (as in the tests), at the sizes the theme installs.
-TEST(WindowIcon, IsTheProgramsOwnAtEverySize) {
+// has none (as in the tests), at the sizes the theme installs. The first
+// picture does not wait for it: the icon comes right after.
+TEST(WindowIcon, IsTheProgramsOwnAtEverySizeOnceThePictureIsShown) {
   TFormMain form;
+  EXPECT_TRUE(form.windowIcon().isNull()) << "the icon is looked up before the first picture";
+  harness::ShowAndAwaitFirstPicture(form);
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.windowIcon().isNull(); }));
   const QIcon icon = form.windowIcon();
-  ASSERT_FALSE(icon.isNull());
   for (int size : {48, 128, 256}) {
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     EXPECT_EQ(image.size(), QSize(size, size));
