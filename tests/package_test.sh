@@ -22,7 +22,16 @@ fail() {
   exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# The finished build is installed into a staging root, stripped as the
+# package's files are, and cpack packs that root: cpack's own install would
+# first run the build system over the whole tree, which takes most of the
+# test's time and changes nothing in a finished build.
+prefix=$(sed -n 's/^set(CPACK_PACKAGING_INSTALL_PREFIX "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$prefix" ] || fail "CPackConfig.cmake names no installation prefix"
+DESTDIR="$work/stage" cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$work/install.log")"
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  -D "CPACK_INSTALLED_DIRECTORIES=$work/stage$prefix;$prefix" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
 debs=("$work"/out/vorlane_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single vorlane_*.deb"
@@ -67,6 +76,8 @@ installed=$(dpkg --root="$root" -L vorlane | while read -r path; do
 $(diff <(echo "$expected") <(echo "$installed"))"
 for program in vorlane vorlane-render; do
   [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+  # Stripped, as Debian ships programs: no symbol table beside the dynamic one.
+  ! readelf -SW "$root/usr/bin/$program" | grep -q '\.symtab' || fail "/usr/bin/$program is not stripped"
 done
 # Debian's usual hardening, checked in the installed programs as
 # hardening-check does: position independent, relocations read-only and
