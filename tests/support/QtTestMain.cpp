@@ -3,18 +3,41 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <memory>
 
 #include "platform/Application.h"
+
+namespace {
+
+// The window remembers the picture's size and the save dialog's folder: no
+// test reads or writes the user's own settings, and as the cases of one
+// program share its process, each starts with none, as in a process of its
+// own.
+class TFreshSettings : public testing::EmptyTestEventListener {
+ public:
+  TFreshSettings() { MakeFresh(); }
+
+  // Before a suite's shared window is made, and before each case.
+  void OnTestSuiteStart(const testing::TestSuite &) override { MakeFresh(); }
+  void OnTestStart(const testing::TestInfo &) override { MakeFresh(); }
+
+ private:
+  void MakeFresh() {
+    FFolder = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FFolder->path()));
+  }
+
+  std::unique_ptr<QTemporaryDir> FFolder;
+};
+
+}  // namespace
 
 // Widgets need an application object before the first test builds one. The
 // tests draw offscreen unless told otherwise, also when CTest lists them.
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
-  // The window remembers the picture's size and the save dialog's folder:
-  // no test reads or writes the user's own settings.
-  const QTemporaryDir settings;
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+  testing::UnitTest::GetInstance()->listeners().Append(new TFreshSettings);
   TApplication application(argc, argv);
   // A handler's error fails the test that caused it; a message box would wait
   // for a click that never comes.
