@@ -460,19 +460,23 @@ std::string OneLineDifference(int gridWidth, int gridHeight, TPoint from, TPoint
 // edges, for pens that paint and pens that combine with the pixel below
 // (which shows a pixel painted twice).
 TEST(RasterReference, WideLinesNearTheEdgesFromWithin) {
-  constexpr int Width = 16;
-  constexpr int Height = 12;
-  const int columns[] = {0, 1, 2, 3, 7, 12, 13, 14, 15};
-  const int rows[] = {0, 1, 2, 3, 6, 8, 9, 10, 11};
-  std::vector<TPoint> points;
-  for (const int x : columns) {
-    for (const int y : rows) points.push_back({x, y});
-  }
-  for (const int width : {2, 3, 4, 5}) {
+  // The pens of a picture at zooms 1 to 4 (the body's edges 3, 6, 9 and 12
+  // pixels wide, the faces turned away 2 to 4) and those between.
+  for (const int width : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13}) {
+    const int reach = width / 2;
+    const int gridWidth = 4 * reach + 10;
+    const int gridHeight = 4 * reach + 6;
+    std::vector<TPoint> points;
+    for (const int x : {0, reach - 1, reach, reach + 1, gridWidth / 2, gridWidth - reach - 2,
+                        gridWidth - reach - 1, gridWidth - reach, gridWidth - 1}) {
+      for (const int y : {0, reach - 1, reach, reach + 1, gridHeight / 2, gridHeight - reach - 2,
+                          gridHeight - reach - 1, gridHeight - reach, gridHeight - 1})
+        points.push_back({x, y});
+    }
     for (const TPenMode mode : {pmCopy, pmXor}) {
       for (const TPoint from : points) {
         for (const TPoint to : points) {
-          ASSERT_EQ(OneLineDifference(Width, Height, from, to, width, mode), "");
+          ASSERT_EQ(OneLineDifference(gridWidth, gridHeight, from, to, width, mode), "");
         }
       }
     }
@@ -490,7 +494,7 @@ TEST(RasterReference, LinesWhollyInsideInEveryDirection) {
   constexpr int Width = 72;
   constexpr int Height = 60;
   const TPoint starts[] = {{36, 30}, {1, 1}, {Width - 2, Height - 2}, {Width - 2, 1}};
-  for (const int width : {0, 1, 2, 3, 4}) {
+  for (const int width : {0, 1, 2, 3, 4, 6, 9, 12}) {
     for (const TPenMode mode : {pmCopy, pmNotCopy, pmWhite, pmXor}) {
       for (const TPoint from : starts) {
         for (const int radius : {0, 1, 2, 20, 21}) {
