@@ -56,28 +56,50 @@ double SegmentDistance(TPixelPoint a, TPixelPoint b, TPixelPoint p) {
   return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
 }
 
+// The polygon's edges as every depth below measures them: their lengths and
+// the sign of the polygon's area, found once per face rather than once per
+// run of its region.
+struct TFaceEdges {
+  const TPixelPolygon &Polygon;
+  std::array<double, std::tuple_size_v<decltype(TFacePolygon::Points)>> Lengths{};
+  double Orientation = 1;
+  bool HasArea = false;
+
+  explicit TFaceEdges(const TPixelPolygon &polygon) : Polygon(polygon) {
+    double area = 0;
+    for (int i = 0; i < polygon.Count; ++i)
+      area += Cross(polygon.Points[0], Point(i), Point(i + 1));
+    for (int i = 0; i < polygon.Count; ++i)
+      Lengths[static_cast<std::size_t>(i)] =
+          std::hypot(Point(i + 1).X - Point(i).X, Point(i + 1).Y - Point(i).Y);
+    Orientation = area > 0 ? 1 : -1;
+    HasArea = area != 0;
+  }
+
+  TPixelPoint Point(int i) const {
+    return Polygon.Points[static_cast<std::size_t>(i % Polygon.Count)];
+  }
+};
+
 // How far p lies inside the convex polygon: the least distance to an edge's
 // line when p is inside, else a negative number (minus the distance to the
-// nearest edge).
-double Depth(const TPixelPolygon &polygon, TPixelPoint p) {
-  double area = 0;
-  for (int i = 0; i < polygon.Count; ++i)
-    area += Cross(polygon.Points[0], polygon.Points[static_cast<std::size_t>(i)],
-                  polygon.Points[static_cast<std::size_t>((i + 1) % polygon.Count)]);
+// nearest edge). The distances to the edges themselves are measured only
+// for a point outside, which the regions' runs seldom are.
+double Depth(const TFaceEdges &edges, TPixelPoint p) {
   double least = INFINITY;
-  double nearest = INFINITY;
-  bool inside = area != 0;
-  for (int i = 0; i < polygon.Count; ++i) {
-    const TPixelPoint a = polygon.Points[static_cast<std::size_t>(i)];
-    const TPixelPoint b = polygon.Points[static_cast<std::size_t>((i + 1) % polygon.Count)];
-    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
-    nearest = std::fmin(nearest, SegmentDistance(a, b, p));
+  bool inside = edges.HasArea;
+  for (int i = 0; i < edges.Polygon.Count; ++i) {
+    const double length = edges.Lengths[static_cast<std::size_t>(i)];
     if (length == 0) continue;
-    const double side = Cross(a, b, p) / length * (area > 0 ? 1 : -1);
+    const double side = Cross(edges.Point(i), edges.Point(i + 1), p) / length * edges.Orientation;
     if (side < 0) inside = false;
     least = std::fmin(least, side);
   }
-  return inside ? least : -nearest;
+  if (inside) return least;
+  double nearest = INFINITY;
+  for (int i = 0; i < edges.Polygon.Count; ++i)
+    nearest = std::fmin(nearest, SegmentDistance(edges.Point(i), edges.Point(i + 1), p));
+  return -nearest;
 }
 
 }  // namespace
@@ -85,15 +107,16 @@ double Depth(const TPixelPolygon &polygon, TPixelPoint p) {
 bool HatchStaysInFace(TMyImage &image, const TFacePolygon &polygon, TPoint seed) {
   const TPixelPolygon pixels = ToPixels(image, polygon);
   if (pixels.Count < 3) return false;
+  const TFaceEdges edges(pixels);
   const TPixelPoint seedCentre{static_cast<double>(seed.X), static_cast<double>(seed.Y)};
-  if (Depth(pixels, seedCentre) >= SurelyInside) return true;
+  if (Depth(edges, seedCentre) >= SurelyInside) return true;
   bool stays = true;
   TCanvas &canvas = image.Canvas();
   canvas.VisitFillRegion(seed.X, seed.Y, canvas.PenColor(), fsBorder,
                          [&](int row, int left, int right) {
                            const double y = row;
-                           stays = stays && Depth(pixels, {double(left), y}) >= -OutlineReach &&
-                                   Depth(pixels, {double(right), y}) >= -OutlineReach;
+                           stays = stays && Depth(edges, {double(left), y}) >= -OutlineReach &&
+                                   Depth(edges, {double(right), y}) >= -OutlineReach;
                          });
   return stays;
 }

@@ -8,14 +8,12 @@
 #include "platform/ImageView.h"
 #include "platform/TrackBar.h"
 
-namespace {
-
 // One step of the longitude bar as a drag makes it, end to end: the bar's
 // position changes, its Change signal runs the handler, DrawScene redraws,
 // and the surface is repainted at once rather than at the next idle moment.
 // The view is the first picture with the body's edges added, the most lines
 // that the stored view draws.
-void BarStep(benchmark::State &state) {
+void BarStepOfWindow(benchmark::State &state) {
   harness::TViewChoice view;
   view.BodyEdges = true;
   harness::ChooseView(*FormMain, view);
@@ -28,6 +26,12 @@ void BarStep(benchmark::State &state) {
   }
   if (FormMain->Scene().Longitude() != ToRadians(position))
     state.SkipWithError("the bar's change did not reach the handler");
+}
+
+namespace {
+
+void BarStep(benchmark::State &state) {
+  BarStepOfWindow(state);
 }
 
 }  // namespace

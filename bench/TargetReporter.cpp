@@ -120,7 +120,9 @@ void TTargetReporter::Finalize() {
   const TSceneSummary scenes = SummariseScenes(FSeconds);
   PrintRatios(out, raw, scenes);
   const bool storedMet = JudgeTargets(out, raw, scenes);
-  FTargetsMet = JudgeZoomedTarget(out) && storedMet;
+  bool zoomedMet = true;
+  for (const int ratio : ZoomedRatios) zoomedMet = JudgeZoomedTargets(out, ratio) && zoomedMet;
+  FTargetsMet = storedMet && zoomedMet;
 }
 
 void TTargetReporter::PrintRatios(std::ostream &out, double raw,
@@ -166,25 +168,38 @@ bool TTargetReporter::JudgeTargets(std::ostream &out, double raw,
   return fillMet && sceneMet && stepMet;
 }
 
-bool TTargetReporter::JudgeZoomedTarget(std::ostream &out) const {
-  const double raw = Figure(ZoomedRawFillName);
+bool TTargetReporter::JudgeZoomedTargets(std::ostream &out, int ratio) const {
+  const std::string rawName = ZoomedName(ratio, RawFillName);
+  const std::string scenePrefix = ZoomedName(ratio, DrawScenePrefix);
+  const double raw = Figure(rawName);
   double worst = 0;
   std::string worstName;
   for (const auto &[name, seconds] : FSeconds) {
-    if (name.starts_with(ZoomedDrawScenePrefix) && seconds > worst) {
+    if (name.starts_with(scenePrefix) && seconds > worst) {
       worst = seconds;
       worstName = name;
     }
   }
   if (raw <= 0 || worst <= 0) {
-    out << "  zoom 4: not judged; " << ZoomedRawFillName << " and " << ZoomedDrawScenePrefix
+    out << "  zoom " << ratio << ": not judged; " << rawName << " and " << scenePrefix
         << "* must both run.\n";
     return false;
   }
-  const double ratio = worst / raw;
-  const bool met = ratio <= MaxSceneToRawFill;
-  Print(out, "  zoom 4, worst %s: %.1f us = %.2f x its RawFill (%.1f us); at most %.0f x: %s",
-        worstName.c_str(), worst * MicrosecondsPerSecond, ratio, raw * MicrosecondsPerSecond,
-        MaxSceneToRawFill, Verdict(met));
-  return met;
+  const double sceneRatio = worst / raw;
+  const bool sceneMet = sceneRatio <= MaxSceneToRawFill;
+  Print(out, "  zoom %d, worst %s: %.1f us = %.2f x its RawFill (%.1f us); at most %.0f x: %s",
+        ratio, worstName.c_str(), worst * MicrosecondsPerSecond, sceneRatio,
+        raw * MicrosecondsPerSecond, MaxSceneToRawFill, Verdict(sceneMet));
+  if (ratio != BarStepZoom) return sceneMet;
+  const std::string stepName = ZoomedName(ratio, BarStepName);
+  const double step = Figure(stepName);
+  if (step <= 0) {
+    out << "  zoom " << ratio << ": bar step not judged; " << stepName << " must run.\n";
+    return false;
+  }
+  const bool stepMet = step / raw <= MaxBarStepToRawFill;
+  Print(out, "  zoom %d, %s median: %.1f us = %.2f x its RawFill; at most %.0f x: %s", ratio,
+        stepName.c_str(), step * MicrosecondsPerSecond, step / raw, MaxBarStepToRawFill,
+        Verdict(stepMet));
+  return sceneMet && stepMet;
 }

@@ -25,14 +25,16 @@ struct TSceneSummary {
 // floor) and judges the targets on the CPU times of the same run:
 // FillWith at most MaxFillToRawFill raw fills, the worst DrawScene at most
 // MaxSceneToRawFill, and the median BarStep at most MaxBarStepSeconds; on the
-// surface of a 4x screen the worst picture at most MaxSceneToRawFill of that
-// surface's own RawFill. The
-// summary goes where the figures go when they are the console's text, else to
+// surfaces of 2x, 3x and 4x screens the worst picture at most
+// MaxSceneToRawFill of that surface's own RawFill, and on the 2x one the bar's
+// step (picture and repaint) at most MaxBarStepToRawFill of it. The summary
+// goes where the figures go when they are the console's text, else to
 // the error stream, so that JSON or CSV output stays well-formed.
 class TTargetReporter : public benchmark::BenchmarkReporter {
  public:
   static constexpr double MaxFillToRawFill = 1.5;
-  static constexpr double MaxSceneToRawFill = 8.0;
+  static constexpr double MaxSceneToRawFill = 4.0;
+  static constexpr double MaxBarStepToRawFill = 4.0;
   static constexpr double MaxBarStepSeconds = 0.3e-3;
 
   TTargetReporter(std::unique_ptr<benchmark::BenchmarkReporter> display, bool displayIsText);
@@ -49,7 +51,7 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   double Figure(const std::string &name) const;
   void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
-  bool JudgeZoomedTarget(std::ostream &out) const;
+  bool JudgeZoomedTargets(std::ostream &out, int ratio) const;
 
   // CPU seconds per iteration of each benchmark, by name.
   std::map<std::string, double> FSeconds;

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The window's surface as on a screen of ratio ZoomedRatio while a benchmark
-// runs; the stored surface and its picture again afterwards.
+// The window's surface as on a screen of the ratio while a benchmark runs;
+// the stored surface and its picture again afterwards.
 class TZoomedSurface {
  public:
-  TZoomedSurface() { FormMain->Image()->SetResolution(ZoomedRatio); }
+  explicit TZoomedSurface(int ratio) { FormMain->Image()->SetResolution(ratio); }
   ~TZoomedSurface() {
     FormMain->Image()->SetResolution(1);
     FormMain->DrawScene();
@@ -33,13 +33,13 @@ struct TZoomedView {
 // longest outlines.
 constexpr TZoomedView ZoomedViews[] = {{4, 3, -90, 0}, {5, 3, 30, -135}};
 
-void ZoomedRawFill(benchmark::State &state) {
-  const TZoomedSurface zoomed;
+void ZoomedRawFill(benchmark::State &state, int ratio) {
+  const TZoomedSurface zoomed(ratio);
   RawFillOfSurface(state);
 }
 
-void ZoomedDrawScene(benchmark::State &state, TZoomedView view) {
-  const TZoomedSurface zoomed;
+void ZoomedDrawScene(benchmark::State &state, int ratio, TZoomedView view) {
+  const TZoomedSurface zoomed(ratio);
   harness::ChooseView(*FormMain,
                       {view.Solid - 1, view.Option, true, true, view.Latitude, view.Longitude});
   for (auto _ : state) FormMain->DrawScene();
@@ -47,21 +47,31 @@ void ZoomedDrawScene(benchmark::State &state, TZoomedView view) {
   state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
 }
 
-}  // namespace
+void ZoomedBarStep(benchmark::State &state, int ratio) {
+  const TZoomedSurface zoomed(ratio);
+  BarStepOfWindow(state);
+}
 
-void RegisterZoomedBenchmarks() {
-  benchmark::RegisterBenchmark(ZoomedRawFillName, ZoomedRawFill)
+template <typename... TArguments>
+void Register(const std::string &name, void (*run)(benchmark::State &, TArguments...),
+              TArguments... arguments) {
+  benchmark::RegisterBenchmark(name.c_str(), run, arguments...)
       ->Unit(benchmark::kMicrosecond)
       ->Repetitions(Repetitions)
       ->ReportAggregatesOnly(true);
-  for (const TZoomedView &view : ZoomedViews) {
-    const std::string name = std::string(ZoomedDrawScenePrefix) + std::to_string(view.Solid) + "/" +
-                             std::to_string(view.Option) +
-                             "/angles:" + std::to_string(view.Latitude) + "," +
-                             std::to_string(view.Longitude);
-    benchmark::RegisterBenchmark(name.c_str(), ZoomedDrawScene, view)
-        ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(Repetitions)
-        ->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+
+void RegisterZoomedBenchmarks() {
+  for (const int ratio : ZoomedRatios) {
+    Register(ZoomedName(ratio, RawFillName), ZoomedRawFill, ratio);
+    for (const TZoomedView &view : ZoomedViews) {
+      const std::string name =
+          DrawScenePrefix + std::to_string(view.Solid) + "/" + std::to_string(view.Option) +
+          "/angles:" + std::to_string(view.Latitude) + "," + std::to_string(view.Longitude);
+      Register(ZoomedName(ratio, name), ZoomedDrawScene, ratio, view);
+    }
+    if (ratio == BarStepZoom) Register(ZoomedName(ratio, BarStepName), ZoomedBarStep, ratio);
   }
 }

@@ -70,6 +70,10 @@ class TCanvas {
     FFill.Fill(FBitmap, TPoint{x, y}, Resolve(color), style, visit);
   }
 
+  // Whether a fill whose region holds one run per row is found row by row
+  // (the default) or by the full walk, which proves it (see TFloodFill).
+  void SetFillByRows(bool allowed) { FFill.SetRowSpans(allowed); }
+
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 
  private:

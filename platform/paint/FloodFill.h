@@ -24,7 +24,8 @@ class TFloodFill {
   // handed over when the seed lies outside the bitmap or outside the region.
   template <typename TPaint>
   void Fill(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TPaint &&paint) {
-    WalkFloodFill(FStack, FVisited, FWideSearch, bitmap, seed, color, style, paint);
+    WalkFloodFill(FStack, FVisited, FRowSpans ? &FSpans : nullptr, FWideSearch, bitmap, seed, color,
+                  style, paint);
   }
 
   // Whether the walk may search for the ends of runs with the widest
@@ -32,9 +33,16 @@ class TFloodFill {
   // ones every x86-64 processor has. Both find the same runs; the choice
   // lets each be proven on any machine.
   void SetWideSearch(bool allowed) { FWideSearch = allowed; }
+  // Whether a region of one run per row (a closed convex outline's inside)
+  // may be found row by row, without the full walk's marks and stack (the
+  // default). Both find the same region; the full walk serves as the
+  // reference that proves the rows' walk.
+  void SetRowSpans(bool allowed) { FRowSpans = allowed; }
 
  private:
   std::vector<TRowSearch> FStack;
   TPixelMarks FVisited;
+  std::vector<TRowSpan> FSpans;
   bool FWideSearch = true;
+  bool FRowSpans = true;
 };

@@ -9,6 +9,7 @@
 #include "platform/paint/Colors.h"
 #include "platform/paint/PixelMarks.h"
 #include "platform/paint/Point.h"
+#include "platform/paint/RowSpanWalk.h"
 #include "platform/paint/RunSearch.h"
 #include "platform/paint/SearchStack.h"
 #include "platform/paint/WideRunSearch.h"
@@ -108,40 +109,59 @@ template <typename TSearch, typename TPaint>
   }
 }
 
+// The region's runs painted from the walk of one run per row where the
+// region has that shape (spans given), else from the full walk.
+template <typename TSearch, typename TPaint>
+[[gnu::always_inline]] inline void FillRegion(std::vector<TRowSearch> &storage, TPixelMarks &marks,
+                                              std::vector<TRowSpan> *spans, const TBitmap &bitmap,
+                                              TPoint seed, const TRegionTest test, TPaint &paint) {
+  if (spans != nullptr) {
+    TRowSpanWalk<TSearch> rowSpans(*spans, bitmap, test);
+    if (rowSpans.Find(seed)) {
+      for (const TRowSpan &span : *spans) paint(span.Y, span.Left, span.Right);
+      return;
+    }
+  }
+  WalkRegion<TSearch>(storage, marks, bitmap, seed, test, paint);
+}
+
 template <typename TPaint>
 [[gnu::flatten]] void WalkPortable(std::vector<TRowSearch> &storage, TPixelMarks &marks,
-                                   const TBitmap &bitmap, TPoint seed, TRegionTest test,
-                                   TPaint &paint) {
-  WalkRegion<TPortableSearch>(storage, marks, bitmap, seed, test, paint);
+                                   std::vector<TRowSpan> *spans, const TBitmap &bitmap, TPoint seed,
+                                   TRegionTest test, TPaint &paint) {
+  FillRegion<TPortableSearch>(storage, marks, spans, bitmap, seed, test, paint);
 }
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
 template <typename TPaint>
 [[gnu::target("avx2"), gnu::flatten]] void WalkAvx2(std::vector<TRowSearch> &storage,
-                                                    TPixelMarks &marks, const TBitmap &bitmap,
-                                                    TPoint seed, TRegionTest test, TPaint &paint) {
-  WalkRegion<TAvx2Search>(storage, marks, bitmap, seed, test, paint);
+                                                    TPixelMarks &marks,
+                                                    std::vector<TRowSpan> *spans,
+                                                    const TBitmap &bitmap, TPoint seed,
+                                                    TRegionTest test, TPaint &paint) {
+  FillRegion<TAvx2Search>(storage, marks, spans, bitmap, seed, test, paint);
 }
 #endif
 
 // Walks the region of the fill from the seed (see TFloodFill::Fill), with
-// the AVX2 search where the processor has it and `wide` allows it. The
-// choice is made once per fill: the processor's features are read from
+// the AVX2 search where the processor has it and `wide` allows it, and by
+// rows alone where `spans` is given and the region allows it. The choice of
+// search is made once per fill: the processor's features are read from
 // memory.
 template <typename TPaint>
-void WalkFloodFill(std::vector<TRowSearch> &storage, TPixelMarks &marks, bool wide,
-                   const TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style,
-                   TPaint &paint) {
+void WalkFloodFill(std::vector<TRowSearch> &storage, TPixelMarks &marks,
+                   std::vector<TRowSpan> *spans, bool wide, const TBitmap &bitmap, TPoint seed,
+                   TColor color, TFillStyle style, TPaint &paint) {
   if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height()) return;
   const TRegionTest test{ColorToPixel(color) & TRegionTest::RgbMask, style == fsBorder};
   if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return;
 #if defined(VORLANE_WIDE_RUN_SEARCH)
   if (wide && __builtin_cpu_supports("avx2")) {
-    WalkAvx2(storage, marks, bitmap, seed, test, paint);
+    WalkAvx2(storage, marks, spans, bitmap, seed, test, paint);
     return;
   }
 #else
   (void)wide;  // one search only
 #endif
-  WalkPortable(storage, marks, bitmap, seed, test, paint);
+  WalkPortable(storage, marks, spans, bitmap, seed, test, paint);
 }

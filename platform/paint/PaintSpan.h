@@ -115,15 +115,21 @@ inline void PaintBrushSpan(std::uint32_t *row, int y, int left, int right, std::
 
 // Paints the pixels left..right of a row that lie on a family of hatch lines:
 // those whose x + offset falls within the first LineWidth pixels of a period
-// of Spacing.
+// of Spacing. The lines a zoomed picture's hatch crosses a row with are 2 to
+// 4 pixels wide, many to a row: the whole ones between the row's ends are
+// stored pixel by pixel with no clipping, only the first and last clipped.
 inline void PaintHatchLines(std::uint32_t *row, int left, int right, int offset, THatchScale scale,
                             std::uint32_t pixel) {
   const int phase = ((left + offset) % scale.Spacing + scale.Spacing) % scale.Spacing;
-  for (int start = left - phase; start <= right; start += scale.Spacing) {
-    const int first = std::max(start, left);
+  int start = left - phase;
+  if (phase < scale.LineWidth) {  // a line begun left of the row's span
     const int last = std::min(start + scale.LineWidth - 1, right);
-    if (first <= last) FillPixels(row + first, last - first + 1, pixel);
+    for (int x = left; x <= last; ++x) row[x] = pixel;
   }
+  for (start += scale.Spacing; start + scale.LineWidth - 1 <= right; start += scale.Spacing) {
+    for (int x = start; x < start + scale.LineWidth; ++x) row[x] = pixel;
+  }
+  for (int x = start; x <= right; ++x) row[x] = pixel;  // a line cut by the span's end
 }
 
 // Paints the pixels left..right (inclusive) of row number y with the lines of

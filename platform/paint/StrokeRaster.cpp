@@ -96,6 +96,7 @@ template <std::int64_t FixedRadius, TChords Chords = TChords::Varying,
   std::int64_t runs = 0;
   std::int64_t firstRunRow = 0;
   const std::int64_t direction = to.Y < from.Y ? -1 : 1;  // the walk's way through the rows
+  const bool xRising = to.X >= from.X;  // the runs' way across the columns, as the walk goes
   auto runAt = [&](std::int64_t run) -> const TRun & {
     return ring[static_cast<std::size_t>(run & (RingSize - 1))];
   };
@@ -132,12 +133,24 @@ template <std::int64_t FixedRadius, TChords Chords = TChords::Varying,
                std::max(nearRun.Last, farRun.Last) + half);
       return;
     }
-    std::int64_t left = runAt(firstRun).First - halfChords[0];
-    std::int64_t right = runAt(firstRun).Last + halfChords[0];
-    for (std::int64_t offset = 1; offset <= 2 * radius; ++offset) {
-      const std::int64_t half = halfChords[static_cast<std::size_t>(offset)];
-      left = std::min(left, runAt(firstRun + offset).First - half);
-      right = std::max(right, runAt(firstRun + offset).Last + half);
+    // The runs move one way across the rows, and a disc's chord shortens
+    // the same on either side of its row: the left end comes from the runs
+    // on the side the line comes from on the left, the right end from those
+    // on the other side. A run on the far side lies no further out than its
+    // mirror on the near side, whose chord is as long.
+    const std::int64_t leftFrom = xRising ? 0 : radius;
+    const std::int64_t rightFrom = xRising ? radius : 0;
+    std::int64_t left =
+        runAt(firstRun + leftFrom).First - halfChords[static_cast<std::size_t>(leftFrom)];
+    std::int64_t right =
+        runAt(firstRun + rightFrom).Last + halfChords[static_cast<std::size_t>(rightFrom)];
+    for (std::int64_t offset = 1; offset <= radius; ++offset) {
+      const std::int64_t leftOffset = leftFrom + offset;
+      const std::int64_t rightOffset = rightFrom + offset;
+      left = std::min(left, runAt(firstRun + leftOffset).First -
+                                halfChords[static_cast<std::size_t>(leftOffset)]);
+      right = std::max(right, runAt(firstRun + rightOffset).Last +
+                                  halfChords[static_cast<std::size_t>(rightOffset)]);
     }
     paintRow(firstRunRow + direction * index, left, right);
   };
@@ -155,6 +168,20 @@ template <std::int64_t FixedRadius, TChords Chords = TChords::Varying,
                });
   if (runs == 0) return;
   for (std::int64_t index = runs - radius; index < runs + radius; ++index) gatherNearEnd(index);
+}
+
+// A pen of radius FixedRadius with chords that vary, compiled for its
+// radius: the pens of a zoomed picture (2 to 13 pixels wide up to zoom 4).
+// A stroke wholly in the bitmap, as every stroke of a picture is, is painted
+// with no clipping per row.
+template <std::int64_t FixedRadius>
+void GatherWide(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen) {
+  if (StrokeInside(bitmap, from, to, FixedRadius)) {
+    GatherWideLine<FixedRadius, TChords::Varying, TStrokePlace::Inside>(bitmap, from, to, width,
+                                                                        pen);
+  } else {
+    GatherWideLine<FixedRadius>(bitmap, from, to, width, pen);
+  }
 }
 
 }  // namespace
@@ -200,7 +227,7 @@ void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
   switch (radius) {
     case 1:
       if (HalfChord(width, 0) != HalfChord(width, radius)) {
-        GatherWideLine<1>(bitmap, from, to, width, pen);
+        GatherWide<1>(bitmap, from, to, width, pen);
       } else if (StrokeInside(bitmap, from, to, radius)) {
         GatherWideLine<1, TChords::Equal, TStrokePlace::Inside>(bitmap, from, to, width, pen);
       } else {
@@ -208,10 +235,19 @@ void TStrokeRaster::WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width,
       }
       return;
     case 2:
-      GatherWideLine<2>(bitmap, from, to, width, pen);
+      GatherWide<2>(bitmap, from, to, width, pen);
       return;
     case 3:
-      GatherWideLine<3>(bitmap, from, to, width, pen);
+      GatherWide<3>(bitmap, from, to, width, pen);
+      return;
+    case 4:
+      GatherWide<4>(bitmap, from, to, width, pen);
+      return;
+    case 5:
+      GatherWide<5>(bitmap, from, to, width, pen);
+      return;
+    case 6:
+      GatherWide<6>(bitmap, from, to, width, pen);
       return;
     default:
       if (radius <= GatheredRadius) {

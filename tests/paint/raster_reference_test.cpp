@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
@@ -458,19 +460,23 @@ std::string OneLineDifference(int gridWidth, int gridHeight, TPoint from, TPoint
 // edges, for pens that paint and pens that combine with the pixel below
 // (which shows a pixel painted twice).
 TEST(RasterReference, WideLinesNearTheEdgesFromWithin) {
-  constexpr int Width = 16;
-  constexpr int Height = 12;
-  const int columns[] = {0, 1, 2, 3, 7, 12, 13, 14, 15};
-  const int rows[] = {0, 1, 2, 3, 6, 8, 9, 10, 11};
-  std::vector<TPoint> points;
-  for (const int x : columns) {
-    for (const int y : rows) points.push_back({x, y});
-  }
-  for (const int width : {2, 3, 4, 5}) {
+  // The pens of a picture at zooms 1 to 4 (the body's edges 3, 6, 9 and 12
+  // pixels wide, the faces turned away 2 to 4) and those between.
+  for (const int width : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13}) {
+    const int reach = width / 2;
+    const int gridWidth = 4 * reach + 10;
+    const int gridHeight = 4 * reach + 6;
+    std::vector<TPoint> points;
+    for (const int x : {0, reach - 1, reach, reach + 1, gridWidth / 2, gridWidth - reach - 2,
+                        gridWidth - reach - 1, gridWidth - reach, gridWidth - 1}) {
+      for (const int y : {0, reach - 1, reach, reach + 1, gridHeight / 2, gridHeight - reach - 2,
+                          gridHeight - reach - 1, gridHeight - reach, gridHeight - 1})
+        points.push_back({x, y});
+    }
     for (const TPenMode mode : {pmCopy, pmXor}) {
       for (const TPoint from : points) {
         for (const TPoint to : points) {
-          ASSERT_EQ(OneLineDifference(Width, Height, from, to, width, mode), "");
+          ASSERT_EQ(OneLineDifference(gridWidth, gridHeight, from, to, width, mode), "");
         }
       }
     }
@@ -488,7 +494,7 @@ TEST(RasterReference, LinesWhollyInsideInEveryDirection) {
   constexpr int Width = 72;
   constexpr int Height = 60;
   const TPoint starts[] = {{36, 30}, {1, 1}, {Width - 2, Height - 2}, {Width - 2, 1}};
-  for (const int width : {0, 1, 2, 3, 4}) {
+  for (const int width : {0, 1, 2, 3, 4, 6, 9, 12}) {
     for (const TPenMode mode : {pmCopy, pmNotCopy, pmWhite, pmXor}) {
       for (const TPoint from : starts) {
         for (const int radius : {0, 1, 2, 20, 21}) {
@@ -535,6 +541,108 @@ TEST(RasterReference, FillsWithEachRunSearch) {
           << (style == fsBorder ? "border" : "surface") << " fill from (" << seed.X << ", "
           << seed.Y << ") on a " << expected.Width << " x " << expected.Height << " grid; "
           << difference;
+    }
+  }
+}
+
+// A hatched face's fill: the inside of a closed convex outline, found row by
+// row where it has one run on each row. Random convex polygons (3 to 7
+// corners on an ellipse, pens of 1 to 7 pixels, some far larger than the
+// grid), now and then with a gap in the outline, specks or a chord of the
+// border colour inside, or a second polygon across it: each way of the fill
+// (rows alone or the full walk, each run search) must give the reference's
+// region from the polygon's centre. The rows' walk must have taken a good
+// share of them, or the comparison would not prove it.
+struct TFaceFill {
+  TGrid Grid;
+  TPoint Seed;
+  TColor Border;
+};
+
+void OutlinePolygon(TRandomUse &random, TGrid &grid, TPoint centre, TColor color, bool open) {
+  const int corners = random.Between(3, 7);
+  const double radiusX = random.Between(2, grid.Width);
+  const double radiusY = random.Between(2, grid.Height);
+  const double turn = random.Between(0, 359) * std::numbers::pi / 180;
+  std::vector<TPoint> points;
+  for (int i = 0; i < corners; ++i) {
+    const double angle =
+        turn + 2 * std::numbers::pi * (i + random.Between(0, 60) / 100.0) / corners;
+    points.push_back({centre.X + static_cast<int>(std::lround(radiusX * std::cos(angle))),
+                      centre.Y + static_cast<int>(std::lround(radiusY * std::sin(angle)))});
+  }
+  const int width = random.Between(0, 7);
+  const int gap = open ? random.Between(0, corners - 1) : -1;
+  for (int i = 0; i < corners; ++i) {
+    if (i != gap) ReferenceLine(grid, points[i], points[(i + 1) % corners], width, color, pmCopy);
+  }
+}
+
+TFaceFill RandomFace(TRandomUse &random) {
+  const std::uint32_t background = Opaque | RgbOf(random.OneOf(Palette));
+  TFaceFill face{TGrid(random.Between(8, 90), random.Between(8, 70), background), {}, clBlue};
+  TGrid &grid = face.Grid;
+  face.Seed = {random.Between(2, grid.Width - 3), random.Between(2, grid.Height - 3)};
+  face.Border = random.Colour(Palette);
+  if (random.Chance(0.3))  // an earlier picture's outline of another colour across it
+    OutlinePolygon(random, grid, {random.Between(0, grid.Width), random.Between(0, grid.Height)},
+                   random.Colour(Palette), false);
+  OutlinePolygon(random, grid, face.Seed, face.Border, random.Chance(0.1));
+  if (random.Chance(0.1)) {
+    for (int speck = random.Between(1, 3); speck > 0; --speck)
+      grid.At(random.Between(0, grid.Width - 1), random.Between(0, grid.Height - 1)) =
+          RgbOf(face.Border);
+  }
+  if (random.Chance(0.1))
+    ReferenceLine(grid, {random.Between(0, grid.Width), 0},
+                  {random.Between(0, grid.Width), grid.Height}, 1, face.Border, pmCopy);
+  return face;
+}
+
+// Whether the reference region from the seed holds one run on every row.
+bool OneRunPerRow(const TGrid &before, const TGrid &filled) {
+  for (int y = 0; y < before.Height; ++y) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < before.Width; ++x) {
+      const bool changed = !SameColour(before.At(x, y), filled.At(x, y));
+      if (changed && !inRun) ++runs;
+      inRun = changed;
+    }
+    if (runs > 1) return false;
+  }
+  return true;
+}
+
+TEST(RasterReference, HatchedFacesRowByRow) {
+  constexpr TColor Marker = 0x00123456;  // in no palette
+  const std::uint32_t markerPixel = Opaque | RgbOf(Marker);
+  for (const bool rows : {true, false}) {
+    for (const bool wide : {true, false}) {
+      TRandomUse random(rows ? 21 : 22);
+      TFloodFill fill;
+      fill.SetRowSpans(rows);
+      fill.SetWideSearch(wide);
+      int oneRunRegions = 0;
+      constexpr int Rounds = 3000;
+      for (int round = 0; round < Rounds; ++round) {
+        const TFaceFill face = RandomFace(random);
+        TGrid expected = face.Grid;
+        TSurface surface(face.Grid);
+        TBitmap &bitmap = surface.Bitmap();
+        fill.Fill(bitmap, face.Seed, face.Border, fsBorder, [&](int y, int left, int right) {
+          std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, markerPixel);
+        });
+        ReferenceFill(expected, face.Seed.X, face.Seed.Y, face.Border, fsBorder, Marker, bsSolid);
+        if (OneRunPerRow(face.Grid, expected)) ++oneRunRegions;
+        const std::string difference = FirstDifference(expected, surface.Pixels());
+        ASSERT_TRUE(difference.empty())
+            << (rows ? "rows' walk" : "full walk") << ", " << (wide ? "wide" : "portable")
+            << " search, round " << round << ", fill from (" << face.Seed.X << ", " << face.Seed.Y
+            << ") on a " << face.Grid.Width << " x " << face.Grid.Height << " grid; " << difference;
+      }
+      EXPECT_GT(oneRunRegions, Rounds / 3) << "too few faces of one run per row";
+      EXPECT_LT(oneRunRegions, Rounds) << "no face of any other shape";
     }
   }
 }

@@ -80,24 +80,32 @@ TEST(ScaledBrushSpan, AtTheStoredScalePaintsTheTablesPixels) {
 }
 
 // A hatch at another scale, as the canvas fills a rectangle with it: a pixel
-// is painted exactly when the rule's definition of its lines holds.
+// is painted exactly when the rule's definition of its lines holds. The
+// scales of zooms 2, 3 and 4 and odd ones, over rectangles whose sides fall
+// at every phase of the lines.
 TEST(ScaledBrushSpan, TheCanvasPaintsTheRulesLines) {
-  for (const THatchScale scale : {THatchScale{16, 2}, THatchScale{19, 2}, THatchScale{4, 1}}) {
+  for (const THatchScale scale : {THatchScale{16, 2}, THatchScale{19, 2}, THatchScale{4, 1},
+                                  THatchScale{24, 3}, THatchScale{32, 4}, THatchScale{3, 2}}) {
     const auto on = [&](int value) {
       return ((value % scale.Spacing) + scale.Spacing) % scale.Spacing < scale.LineWidth;
     };
-    TBitmap bitmap(Side, Side, Paper);
-    TCanvas canvas(bitmap);
-    canvas.SetHatchScale(scale);
-    canvas.SetBrushColor(clBlue);
-    canvas.SetBrushStyle(bsBDiagonal);
-    canvas.FillRect(TRect{3, 2, Side - 1, Side - 5});
-    for (int y = 0; y < Side; ++y) {
-      for (int x = 0; x < Side; ++x) {
-        const bool inside = x >= 3 && x < Side - 1 && y >= 2 && y < Side - 5;
-        const bool painted = bitmap.Row(y)[x] != Paper;
-        EXPECT_EQ(painted, inside && on(x + y))
-            << "spacing " << scale.Spacing << " at " << x << "," << y;
+    for (int left = 0; left < 6; ++left) {
+      for (int right = Side - 6; right <= Side; ++right) {
+        TBitmap bitmap(Side, Side, Paper);
+        TCanvas canvas(bitmap);
+        canvas.SetHatchScale(scale);
+        canvas.SetBrushColor(clBlue);
+        canvas.SetBrushStyle(bsBDiagonal);
+        canvas.FillRect(TRect{left, 2, right, Side - 5});
+        for (int y = 0; y < Side; ++y) {
+          for (int x = 0; x < Side; ++x) {
+            const bool inside = x >= left && x < right && y >= 2 && y < Side - 5;
+            const bool painted = bitmap.Row(y)[x] != Paper;
+            ASSERT_EQ(painted, inside && on(x + y))
+                << "spacing " << scale.Spacing << ", columns " << left << " to " << right << " at "
+                << x << "," << y;
+          }
+        }
       }
     }
   }

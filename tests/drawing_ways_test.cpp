@@ -1,0 +1,89 @@
+// The quick ways of the drawing path against the plain ones they stand in
+// for, over whole pictures: every solid and option, the body's edges on and
+// the common faces painted, on a grid of angles at zooms 1 to 4. Two scenes
+// draw each view, one by the quick ways and one by the plain ones, and the
+// two surfaces must be the same pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "app/Catalogue.h"
+#include "app/ControlChoices.h"
+#include "app/ModeByte.h"
+#include "app/Scene.h"
+#include "app/StoredSettings.h"
+#include "drawing/MyImage.h"
+
+namespace {
+
+// The first row where the two surfaces differ; empty when they agree.
+std::string FirstDifference(const TBitmap &quick, const TBitmap &plain) {
+  if (quick.Width() != plain.Width() || quick.Height() != plain.Height()) return "sizes differ";
+  const auto rowBytes = static_cast<std::size_t>(quick.Width()) * sizeof(std::uint32_t);
+  for (int y = 0; y < quick.Height(); ++y) {
+    if (std::memcmp(quick.Row(y), plain.Row(y), rowBytes) == 0) continue;
+    int x = 0;
+    while (quick.Row(y)[x] == plain.Row(y)[x]) ++x;
+    std::ostringstream text;
+    text << "first difference at " << x << ", " << y << std::hex << ": quick 0x" << quick.Row(y)[x]
+         << ", plain 0x" << plain.Row(y)[x];
+    return text.str();
+  }
+  return {};
+}
+
+class TDrawnScene {
+ public:
+  TDrawnScene(int zoom, bool quick) {
+    FScene.ComputeRadii();
+    TMyImage &image =
+        FScene.MakeSurface({StoredSurfaceBounds.width(), StoredSurfaceBounds.height(), 1});
+    image.Clear();
+    image.SetResolution(zoom);
+    image.Canvas().SetFillByRows(quick);
+  }
+
+  const TBitmap &Draw(const TControlChoices &view) {
+    FScene.ChooseView(view);
+    FScene.DrawScene();
+    return FScene.Image()->Bitmap();
+  }
+
+ private:
+  TScene FScene;
+};
+
+struct TZoomGrid {
+  int Zoom;
+  int LatitudeStep;
+  int LongitudeStep;
+};
+
+// Finer where pictures are cheap; every grid holds the poles, the stored
+// latitude's neighbours and both ends of the longitude bar.
+constexpr TZoomGrid Grids[] = {{1, 5, 5}, {2, 15, 15}, {3, 30, 30}, {4, 45, 45}};
+
+TEST(DrawingWays, HatchRowByRowEqualsTheFullWalk) {
+  for (const TZoomGrid &grid : Grids) {
+    TDrawnScene quick(grid.Zoom, true);
+    TDrawnScene plain(grid.Zoom, false);
+    for (int solid = 0; solid < SolidCount; ++solid) {
+      for (int option = 0; option < OptionCount; ++option) {
+        for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += grid.LatitudeStep) {
+          for (int longitude = LongitudeMin; longitude <= LongitudeMax;
+               longitude += grid.LongitudeStep) {
+            const TControlChoices view{solid, option, true, true, latitude, longitude};
+            const std::string difference = FirstDifference(quick.Draw(view), plain.Draw(view));
+            ASSERT_TRUE(difference.empty())
+                << "zoom " << grid.Zoom << ", solid " << solid + 1 << ", option " << option
+                << ", angles " << latitude << ", " << longitude << ": " << difference;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
