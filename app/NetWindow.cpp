@@ -11,12 +11,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -28,7 +30,6 @@
 #include "app/PictureMenu.h"
 #include "app/SaveFailure.h"
 #include "app/VorlaneU.h"
-#include "net/NetSearch.h"
 #include "platform/Application.h"
 #include "platform/SafeFile.h"
 
@@ -67,6 +68,16 @@ void TNetWindow::CreateControls() {
   OrientationBox->addItems({QString(), QString()});
   TabsBox = new QCheckBox(this);
   TabsBox->setChecked(true);
+  OtherNetButton = new QPushButton(this);
+  NextNetAction = new QAction(this);
+  NextNetAction->setShortcut(QKeySequence(Qt::Key_PageDown));
+  PreviousNetAction = new QAction(this);
+  PreviousNetAction->setShortcut(QKeySequence(Qt::Key_PageUp));
+  addActions({NextNetAction, PreviousNetAction});
+  NetNumberLabel = new QLabel(this);
+  // The edge box would take PgUp and PgDown for steps of ten: they step
+  // through the nets wherever the focus is, as the tooltip says.
+  EdgeBox->installEventFilter(this);
   FitLabel = new QLabel(this);
   FitLabel->setStyleSheet(QStringLiteral("color: #c00000"));
   View = new TNetView(this);
@@ -81,8 +92,13 @@ void TNetWindow::CreateControls() {
                           static_cast<QWidget *>(OrientationBox), static_cast<QWidget *>(TabsBox)})
     row->addWidget(widget);
   row->addStretch();
+  auto *netRow = new QHBoxLayout;
+  netRow->addWidget(OtherNetButton);
+  netRow->addWidget(NetNumberLabel);
+  netRow->addStretch();
   auto *column = new QVBoxLayout(this);
   column->addLayout(row);
+  column->addLayout(netRow);
   column->addWidget(FitLabel);
   column->addWidget(View, 1);
 
@@ -90,6 +106,11 @@ void TNetWindow::CreateControls() {
   connect(PaperBox, &QComboBox::currentIndexChanged, this, &TNetWindow::ResetEdge);
   connect(OrientationBox, &QComboBox::currentIndexChanged, this, &TNetWindow::ResetEdge);
   connect(TabsBox, &QCheckBox::toggled, this, &TNetWindow::ResetEdge);
+  connect(OtherNetButton, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { NextNet(); }); });
+  connect(NextNetAction, &QAction::triggered, this, [this] { RunHandler([this] { NextNet(); }); });
+  connect(PreviousNetAction, &QAction::triggered, this,
+          [this] { RunHandler([this] { PreviousNet(); }); });
 }
 
 void TNetWindow::CreateMenu() {
@@ -125,6 +146,11 @@ void TNetWindow::Retranslate() {
   OrientationBox->setItemText(0, tr("縦"));
   OrientationBox->setItemText(1, tr("横"));
   TabsBox->setText(tr("のりしろ"));
+  OtherNetButton->setText(tr("ほかの展開図"));
+  OtherNetButton->setToolTip(
+      tr("次の展開図（%1）、前の展開図（%2）")
+          .arg(NextNetAction->shortcut().toString(QKeySequence::NativeText),
+               PreviousNetAction->shortcut().toString(QKeySequence::NativeText)));
   CopyAction->setText(tr("コピー"));
   SaveAction->setText(tr("画像を保存…"));
   PrintAction->setText(tr("印刷…"));
@@ -136,6 +162,14 @@ void TNetWindow::Retranslate() {
 void TNetWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+bool TNetWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == EdgeBox && event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QString TNetWindow::Title() const {
@@ -160,17 +194,30 @@ void TNetWindow::Follow() {
   FPaintCommon = paintCommon;
   if (!FNet || figure != FFigure) {
     FFigure = figure;
-    auto found = FNets.find(figure);
-    if (found == FNets.end())
-      found =
-          FNets.emplace(figure, MakeDefaultNet(figure.first, static_cast<TFigure>(figure.second)))
-              .first;
-    FNet = &found->second;
     setWindowTitle(Title());
-    ResetEdge();
+    ShowNet(0);
     return;
   }
   LaySheetAgain();
+}
+
+// Stepping where there is no other net keeps the edge the user chose.
+void TNetWindow::NextNet() {
+  if (FNetCount > 1) ShowNet((FNetIndex + 1) % FNetCount);
+}
+
+void TNetWindow::PreviousNet() {
+  if (FNetCount > 1) ShowNet((FNetIndex + FNetCount - 1) % FNetCount);
+}
+
+void TNetWindow::ShowNet(int index) {
+  const std::vector<TNet> &nets = FNets.Of(FFigure.first, static_cast<TFigure>(FFigure.second));
+  FNetIndex = index;
+  FNet = &nets[static_cast<std::size_t>(index)];
+  FNetCount = static_cast<int>(nets.size());
+  OtherNetButton->setEnabled(FNetCount > 1);
+  NetNumberLabel->setText(tr("%1 / %2").arg(index + 1).arg(FNetCount));
+  ResetEdge();
 }
 
 void TNetWindow::ResetEdge() {

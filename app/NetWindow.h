@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <QWidget>
-#include <map>
 #include <string>
 #include <utility>
 
+#include "net/FigureNets.h"
 #include "net/Net.h"
 #include "net/Sheet.h"
 
@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPrinter;
+class QPushButton;
 class QSpinBox;
 class TFormMain;
 class TNetView;
@@ -29,11 +30,15 @@ class TNetWindow : public QWidget {
   explicit TNetWindow(TFormMain &form);
 
   // The controls, for the tests as for the user.
-  QSpinBox *EdgeBox = nullptr;          // the edge in whole millimetres
-  QComboBox *PaperBox = nullptr;        // A4, A3, B4, B5, Letter
-  QComboBox *OrientationBox = nullptr;  // 縦, 横
-  QCheckBox *TabsBox = nullptr;         // のりしろ
-  QLabel *FitLabel = nullptr;           // says when the net does not fit
+  QSpinBox *EdgeBox = nullptr;            // the edge in whole millimetres
+  QComboBox *PaperBox = nullptr;          // A4, A3, B4, B5, Letter
+  QComboBox *OrientationBox = nullptr;    // 縦, 横
+  QCheckBox *TabsBox = nullptr;           // のりしろ
+  QLabel *FitLabel = nullptr;             // says when the net does not fit
+  QPushButton *OtherNetButton = nullptr;  // ほかの展開図: the next of the figure's nets
+  QLabel *NetNumberLabel = nullptr;       // "k / n"
+  QAction *NextNetAction = nullptr;       // PgDown
+  QAction *PreviousNetAction = nullptr;   // PgUp
   TNetView *View = nullptr;
   QAction *CopyAction = nullptr;   // "コピー"
   QAction *SaveAction = nullptr;   // "画像を保存…"
@@ -46,8 +51,15 @@ class TNetWindow : public QWidget {
   void Retranslate();
 
   // Reads the main window's figure again; a new figure starts at its
-  // default edge.
+  // default net (1 / n) and its default edge.
   void Follow();
+  // The next or the previous of the figure's nets, from the last back to
+  // the first and the other way round; each starts at its default edge.
+  void NextNet();
+  void PreviousNet();
+  // Which of the figure's nets is shown, from 0, and how many it has.
+  int NetIndex() const { return FNetIndex; }
+  int NetCount() const { return FNetCount; }
   void Copy();
   void Save();
   bool SaveTo(const QString &fileName);
@@ -56,6 +68,7 @@ class TNetWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void CreateControls();
@@ -65,13 +78,16 @@ class TNetWindow : public QWidget {
   // The default edge for the chosen paper, then the sheet.
   void ResetEdge();
   void LaySheetAgain();
+  void ShowNet(int index);
 
   TFormMain &FForm;
   QLabel *FEdgeLabel = nullptr;
   QLabel *FPaperLabel = nullptr;
   QMenu *FMenu = nullptr;
-  std::map<std::pair<int, int>, TNet> FNets;  // by solid and option, made once
+  TFigureNets FNets;
   const TNet *FNet = nullptr;
+  int FNetIndex = 0;
+  int FNetCount = 1;
   std::pair<int, int> FFigure{0, 0};
   bool FPaintCommon = true;
   TSheet FSheet;

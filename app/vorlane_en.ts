@@ -371,6 +371,18 @@
         <translation>Glue tabs</translation>
     </message>
     <message>
+        <source>ほかの展開図</source>
+        <translation>Another net</translation>
+    </message>
+    <message>
+        <source>次の展開図（%1）、前の展開図（%2）</source>
+        <translation>Next net (%1), previous net (%2)</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
         <source>コピー</source>
         <translation>Copy</translation>
     </message>

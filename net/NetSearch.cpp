@@ -188,3 +188,11 @@ TNet MakeDefaultNet(int solid, TFigure figure) {
   LayAcross(net, best.Turn);
   return net;
 }
+
+double LayOutForPaper(TNet &net) {
+  LayFlat(net);
+  if (!AddGlueTabs(net)) return 0;
+  const TFit fit = BestFit(net, true);
+  LayAcross(net, fit.Turn);
+  return fit.Edge;
+}

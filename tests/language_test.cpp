@@ -71,10 +71,13 @@ QStringList EnglishWords(const QString &text) {
       QStringLiteral("A3"),      QStringLiteral("A4"),      QStringLiteral("B4"),
       QStringLiteral("B5"),      QStringLiteral("Letter"),  QStringLiteral("mm"),
       QStringLiteral("English"), QStringLiteral("PanelIdo")};
+  // The keys' names, as their caps print them on a Japanese keyboard too.
+  static const QSet<QString> keys = {QStringLiteral("PgDown"), QStringLiteral("PgUp")};
   static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9]*"));
   QStringList words;
   for (const QRegularExpressionMatch &match : word.globalMatch(text)) {
-    if (!names.contains(match.captured())) words << match.captured();
+    if (!names.contains(match.captured()) && !keys.contains(match.captured()))
+      words << match.captured();
   }
   return words;
 }

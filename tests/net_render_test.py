@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """vorlane-render --net measured from outside: the SVG's stated size and its
-groups, a printed edge read back from the PDF with pdftocairo, the PNG's
-pixels against rsvg-convert's rasterisation of the SVG, and bad arguments.
+groups, every net of the small solids by --net-index, a printed edge read
+back from the PDF with pdftocairo, the PNG's pixels against rsvg-convert's
+rasterisation of the SVG, and bad arguments.
 
 Usage: net_render_test.py VORLANE_RENDER
 """
@@ -139,6 +140,39 @@ class NetSvgTest(unittest.TestCase):
                 hatch = list(group(root, "hatch").iter(SVG + "path"))
                 self.assertEqual(bool(hatch), hatched)
 
+    def test_every_net_of_the_small_solids(self):
+        """Each --net-index of a tetrahedron, a cube and an octahedron draws a
+        whole net with its tabs, no two alike; 1 is the default net, the very
+        bytes of --net alone; one past the last is refused, with the count."""
+        # (solid, option, nets, faces, tab pairs)
+        for solid, option, nets, faces, pairs in [
+            ("1", "0", 2, 4, 3),
+            ("2", "0", 11, 6, 7),
+            ("3", "0", 11, 8, 5),
+            ("2", "1", 11, 8, 5),
+        ]:
+            with self.subTest(solid=solid, option=option):
+                default = self.file("default.svg")
+                render("--net", "--solid", solid, "--option", option, "-o", default)
+                shapes = set()
+                for k in range(1, nets + 1):
+                    out = self.file(f"net{k}.svg")
+                    render("--net", "--solid", solid, "--option", option, "--net-index", str(k), "-o", out)
+                    root = ET.parse(out).getroot()
+                    faces_drawn = [path_points(p.get("d")) for p in group(root, "face").iter(SVG + "path")]
+                    self.assertEqual(len(faces_drawn), faces)
+                    self.assertEqual(len(list(group(root, "tab").iter(SVG + "path"))), pairs)
+                    shapes.add(tuple(sorted(tuple(round(c, 2) for p in face for c in p) for face in faces_drawn)))
+                    if k == 1:
+                        with open(out, "rb") as a, open(default, "rb") as b:
+                            self.assertEqual(a.read(), b.read(), "net 1 is the default net")
+                self.assertEqual(len(shapes), nets, "every net drawn differently")
+                result = render("--net", "--solid", solid, "--option", option, "--net-index", str(nets + 1),
+                                "-o", self.file("past.svg"), check=False)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(f"is outside 1..{nets}", result.stderr)
+                self.assertFalse(os.path.exists(self.file("past.svg")))
+
     def test_no_tabs_and_no_hatch(self):
         out = self.file("net.svg")
         render("--net", "--solid", "5", "--option", "3", "--no-tabs", "--no-paint-common", "-o", out)
@@ -203,6 +237,14 @@ class NetArgumentsTest(unittest.TestCase):
                 ["--net", "--edge-mm", "5000", "-o", out],
                 ["--net", "--solid", "1", "--option", "0", "--edge-mm", "300", "-o", out],
                 ["--net", "--dpi", "20", "-o", out],
+                ["--net", "--net-index", "0", "-o", out],
+                ["--net", "--net-index", "-1", "-o", out],
+                ["--net", "--net-index", "two", "-o", out],
+                ["--net", "--net-index", "99999999999", "-o", out],
+                ["--net", "--solid", "cube", "--net-index", "12", "-o", out],
+                ["--net", "--solid", "dodecahedron", "--net-index", "2", "-o", out],
+                ["--net-index", "2", "-o", out],
+                ["--net", "--solid", "1", "--net-index", "3", "-o", kept],
                 ["--net", "--dpi", "3000", "-o", out],
                 ["--edge-mm", "20", "-o", out],
                 ["--landscape", "-o", out],

@@ -1,7 +1,8 @@
 // The net window: opened from the picture's menu, following the main
 // window's choices, its edge, paper and tabs, the message when the net does
-// not fit, and its copy, save and print at true scale (read back with
-// pdfinfo and pdftocairo).
+// not fit, stepping through a figure's nets (each saved as vorlane-render
+// --net-index writes it), and its copy, save and print at true scale (read
+// back with pdfinfo and pdftocairo).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr double MillimetresPerPoint = 25.4 / 72;
+const QString RenderProgram = QStringLiteral(VORLANE_RENDER_PATH);
 
 QString OutputOf(const QString &program, const QStringList &arguments) {
   QProcess process;
@@ -193,6 +196,77 @@ TEST_F(NetWindow, SavesEachFormat) {
       FoldLengths(Path(QStringLiteral("net.pdf")), Path(QStringLiteral("back.svg")));
   ASSERT_FALSE(lengths.empty());
   for (double length : lengths) EXPECT_NEAR(length, 19, 0.2);
+}
+
+// ほかの展開図 and PgDown step forward, PgUp back, round from the last to
+// the first; "k / n" follows, each net at its own default edge, and a new
+// figure starts at 1 / n.
+TEST_F(NetWindow, StepsThroughTheFiguresNets) {
+  harness::TViewChoice choice;
+  choice.SolidItem = 1;  // the cube
+  choice.OptionItem = 0;
+  harness::ChooseView(*FForm, choice);
+  QPushButton *button = FNet->OtherNetButton;
+  EXPECT_EQ(button->text(), QStringLiteral("ほかの展開図"));
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(
+      button->toolTip().contains(QKeySequence(Qt::Key_PageDown).toString(QKeySequence::NativeText)))
+      << button->toolTip().toStdString();
+  EXPECT_TRUE(button->toolTip().contains(QStringLiteral("PgUp")));
+  const auto label = [&] { return FNet->NetNumberLabel->text(); };
+  EXPECT_EQ(label(), QStringLiteral("1 / 11"));
+  EXPECT_EQ(FNet->EdgeBox->value(), 67);
+
+  // The keys work even where the edge box, which would take them, has the
+  // focus.
+  FNet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == FNet; }));
+  FNet->EdgeBox->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), FNet->EdgeBox);
+  struct TStep {
+    const char *How;
+    QString Label;
+  };
+  for (const TStep &step :
+       {TStep{"button", QStringLiteral("2 / 11")}, TStep{"PgDown", QStringLiteral("3 / 11")},
+        TStep{"PgUp", QStringLiteral("2 / 11")}, TStep{"PgUp", QStringLiteral("1 / 11")},
+        TStep{"PgUp", QStringLiteral("11 / 11")}, TStep{"PgDown", QStringLiteral("1 / 11")}}) {
+    const QString how = QString::fromLatin1(step.How);
+    if (how == QStringLiteral("button"))
+      QTest::mouseClick(button, Qt::LeftButton);
+    else
+      QTest::keyClick(QApplication::focusWidget(),
+                      how == QStringLiteral("PgDown") ? Qt::Key_PageDown : Qt::Key_PageUp);
+    EXPECT_EQ(label(), step.Label) << step.How;
+  }
+
+  // Net 4, saved, is vorlane-render's net 4, byte for byte.
+  for (int k = 1; k < 4; ++k) FNet->NextNet();
+  ASSERT_EQ(label(), QStringLiteral("4 / 11"));
+  ASSERT_TRUE(FNet->SaveTo(Path(QStringLiteral("net4.svg"))));
+  const QString rendered = Path(QStringLiteral("rendered4.svg"));
+  QProcess render;
+  render.start(RenderProgram,
+               QStringLiteral("--net --solid 2 --option 0 --net-index 4 -o").split(u' ') +
+                   QStringList{rendered});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  QFile saved(Path(QStringLiteral("net4.svg"))), expected(rendered);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), expected.readAll());
+
+  // Another figure starts at its first net; one with a single net cannot step.
+  choice.SolidItem = 0;  // the tetrahedron
+  harness::ChooseView(*FForm, choice);
+  EXPECT_EQ(label(), QStringLiteral("1 / 2"));
+  choice.SolidItem = 3;  // the dodecahedron
+  harness::ChooseView(*FForm, choice);
+  EXPECT_EQ(label(), QStringLiteral("1 / 1"));
+  EXPECT_FALSE(button->isEnabled());
+  FNet->EdgeBox->setValue(30);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+  EXPECT_EQ(label(), QStringLiteral("1 / 1"));
+  EXPECT_EQ(FNet->EdgeBox->value(), 30) << "nothing to step to, the edge chosen stays";
 }
 
 }  // namespace

@@ -283,6 +283,12 @@ QString DpiHelp() {
       .arg(DefaultNetDpi);
 }
 
+QString NetIndexHelp() {
+  return QStringLiteral(
+      "which of the figure's nets (ほかの展開図), from 1, the default: a tetrahedron has 2, a "
+      "cube or an octahedron 11, whichever option shows it, every other figure 1");
+}
+
 QCommandLineOption Flag(const char *name, const QString &description) {
   return QCommandLineOption(QString::fromLatin1(name), description);
 }
@@ -328,6 +334,7 @@ struct TOptionSet {
                                  "--solid, --option and --no-paint-common; an SVG and a PDF "
                                  "page are the paper's size"));
   QCommandLineOption EdgeMm = Valued("edge-mm", "MM", EdgeHelp());
+  QCommandLineOption NetIndex = Valued("net-index", "K", NetIndexHelp());
   QCommandLineOption NoTabs = Flag("no-tabs", QStringLiteral("no glue tabs and no numbers"));
   QCommandLineOption Dpi = Valued("dpi", "N", DpiHelp());
   QCommandLineOption Output{
@@ -345,7 +352,7 @@ struct TOptionSet {
   std::array<TGroup, 3> Groups() const {
     return {TGroup{&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Zoom, &Size,
                    &Fit, &Background, &Paper, &Landscape, &Caption, &Turntable, &Step, &Fps},
-            TGroup{&Net, &EdgeMm, &NoTabs, &Dpi}, TGroup{&Output, &Help, &Version}};
+            TGroup{&Net, &NetIndex, &EdgeMm, &NoTabs, &Dpi}, TGroup{&Output, &Help, &Version}};
   }
 
   TGroup All() const {
@@ -459,6 +466,9 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
   if (!error && parser.isSet(set.EdgeMm))
     error = ReadReal(name(set.EdgeMm), value(set.EdgeMm), MinEdgeMm, MaxEdgeMm,
                      QStringLiteral(" mm"), options.EdgeMm);
+  if (!error && parser.isSet(set.NetIndex))
+    error = ReadWhole(name(set.NetIndex), value(set.NetIndex), MinNetIndex, MaxNetIndex,
+                      options.NetIndex);
   if (!error && parser.isSet(set.Dpi))
     error = ReadWhole(name(set.Dpi), value(set.Dpi), MinNetDpi, MaxNetDpi, options.Dpi);
   if (!error && parser.isSet(set.Output))
@@ -476,7 +486,7 @@ std::optional<QString> MixedKinds(const QCommandLineParser &parser, const TOptio
     if (net && parser.isSet(*option))
       return QStringLiteral("--%1 is for pictures, not for --net").arg(option->names().last());
   // --paper and --landscape serve both: a net's sheet, and a PDF picture's.
-  for (const QCommandLineOption *option : {&set.EdgeMm, &set.NoTabs, &set.Dpi})
+  for (const QCommandLineOption *option : {&set.NetIndex, &set.EdgeMm, &set.NoTabs, &set.Dpi})
     if (!net && parser.isSet(*option))
       return QStringLiteral("--%1 is for nets: add --net").arg(option->names().last());
   return std::nullopt;

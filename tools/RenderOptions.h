@@ -13,6 +13,7 @@
 #include "app/StoredSettings.h"
 #include "app/SurfaceLimits.h"
 #include "app/TurningVideo.h"
+#include "net/AllNets.h"
 #include "net/Paper.h"
 
 // What one run of vorlane-render draws and where it writes it.
@@ -51,6 +52,8 @@ struct TRenderOptions {
   // The edge in millimetres; 0 for the largest whole millimetre that fits.
   double EdgeMm = 0;
   bool Tabs = true;
+  // --net-index: which of the figure's nets, from 1 (the default net).
+  int NetIndex = 1;
   // The PNG's dots per inch.
   int Dpi = DefaultNetDpi;
 
@@ -82,6 +85,10 @@ constexpr double MinEdgeMm = 1;
 constexpr double MaxEdgeMm = 1000;
 constexpr int MinNetDpi = 50;
 constexpr int MaxNetDpi = 600;  // A3 at 600 is 7016 x 9921 pixels
+// No figure has more nets than the spanning trees tried for them; the
+// figure's own count is checked once its nets are made.
+constexpr int MinNetIndex = 1;
+constexpr int MaxNetIndex = static_cast<int>(MostTreesTried);
 
 // Reads the arguments that follow the program name. Touches no file.
 TParsedArguments ParseRenderArguments(const QStringList &arguments);

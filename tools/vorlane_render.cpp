@@ -18,8 +18,8 @@
 #include "app/PictureExport.h"
 #include "app/Scene.h"
 #include "app/TurningVideo.h"
+#include "net/AllNets.h"
 #include "net/Figure.h"
-#include "net/NetSearch.h"
 #include "net/Paper.h"
 #include "net/Sheet.h"
 #include "platform/RuntimeFolderNotice.h"
@@ -167,8 +167,18 @@ TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
 // The net needs no window: its sheet is laid before the application
 // exists, so that an edge that does not fit costs no toolkit.
 std::optional<TSheet> NetSheet(const TRenderOptions &options) {
-  const TNet net = MakeDefaultNet(SolidOf(options), FigureOf(options));
-  TSheet sheet = LaySheet(net, SheetOptionsOf(options));
+  const std::vector<TNet> nets = MakeAllNets(SolidOf(options), FigureOf(options));
+  const auto count = static_cast<int>(nets.size());
+  if (options.NetIndex > count) {
+    Report(ExitBadInput,
+           QStringLiteral("--net-index: %1 is outside 1..%2, the nets of %3")
+               .arg(options.NetIndex)
+               .arg(count)
+               .arg(QString::fromUtf8(FigureName(SolidOf(options), FigureOf(options)))));
+    return std::nullopt;
+  }
+  TSheet sheet =
+      LaySheet(nets[static_cast<std::size_t>(options.NetIndex - 1)], SheetOptionsOf(options));
   if (sheet.Fits) return sheet;
   Report(ExitBadInput,
          QStringLiteral("--edge-mm: at %1 mm the net does not fit %2 inside %3 mm "

@@ -28,6 +28,18 @@ EMSCRIPTEN_KEEPALIVE void NetChooseEdge(int millimetres) {
   Net.ChooseEdge(millimetres);
 }
 
+// The next (1) or the previous (-1) of the figure's nets.
+EMSCRIPTEN_KEEPALIVE void NetStep(int step) {
+  Net.StepNet(step);
+}
+// The net shown, from 1, and how many the figure has ("k / n").
+EMSCRIPTEN_KEEPALIVE int NetNumber() {
+  return Net.NetNumber();
+}
+EMSCRIPTEN_KEEPALIVE int NetCount() {
+  return Net.NetCount();
+}
+
 // 1 when the figure's net is made, and following it is quick.
 EMSCRIPTEN_KEEPALIVE int NetMade(int solidItem, int optionItem) {
   return Net.Made(solidItem, optionItem) ? 1 : 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "net/Figure.h"
-#include "net/NetSearch.h"
 #include "net/NetSvg.h"
 #include "net/Paper.h"
 
@@ -25,17 +24,25 @@ void TPageNet::Follow(int solidItem, int optionItem, bool paintCommon) {
     return;
   }
   FFigure = figure;
-  auto found = FNets.find(figure);
-  if (found == FNets.end())
-    found = FNets.emplace(figure, MakeDefaultNet(figure.first, static_cast<TFigure>(figure.second)))
-                .first;
-  FNet = &found->second;
   FTitle = "展開図 — " + std::string(Name());
+  ShowNet(0);
+}
+
+void TPageNet::StepNet(int step) {
+  if (!FNet || FCount < 2) return;
+  ShowNet(((FIndex + step) % FCount + FCount) % FCount);
+}
+
+void TPageNet::ShowNet(int index) {
+  const std::vector<TNet> &nets = FNets.Of(FFigure.first, static_cast<TFigure>(FFigure.second));
+  FIndex = index;
+  FCount = static_cast<int>(nets.size());
+  FNet = &nets[static_cast<std::size_t>(index)];
   ResetEdge();
 }
 
 bool TPageNet::Made(int solidItem, int optionItem) const {
-  return FNets.contains({solidItem + 1, optionItem});
+  return FNets.Made(solidItem + 1, static_cast<TFigure>(optionItem));
 }
 
 std::string_view TPageNet::Name() const {

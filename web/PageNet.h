@@ -1,23 +1,31 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "net/FigureNets.h"
 #include "net/Net.h"
 #include "net/Sheet.h"
 
 // The page's net view (展開図): the net of the figure that the page shows,
 // on a chosen paper at a chosen edge, laid as the desktop's net window lays
 // it, and its SVG, the very file that vorlane-render --net writes. Each
-// figure's net is searched once, when it is first shown.
+// figure's nets are made once, when it is first shown.
 class TPageNet {
  public:
   // The figure of the page's controls (面の数's item 0..4, オプション's
   // item 0..3) and whether its common faces are hatched; a new figure starts
-  // at its default edge. Items out of range leave the net as it was.
+  // at its default net (1 / n) and its default edge. Items out of range
+  // leave the net as it was.
   void Follow(int solidItem, int optionItem, bool paintCommon);
+  // Steps through the figure's nets by step (1 the next, -1 the previous),
+  // from the last round to the first and back; a net starts at its default
+  // edge. Where the figure has one net, nothing changes.
+  void StepNet(int step);
+  // The net shown, from 1, and how many the figure has.
+  int NetNumber() const { return FIndex + 1; }
+  int NetCount() const { return FCount; }
   // A paper (its index in the table of papers), upright or across, with or
   // without the tabs: the edge starts again at the largest that fits.
   void ChoosePaper(int paper, bool landscape, bool tabs);
@@ -37,9 +45,12 @@ class TPageNet {
  private:
   void ResetEdge();
   void LayAgain();
+  void ShowNet(int index);
 
-  std::map<std::pair<int, int>, TNet> FNets;  // by solid and figure
+  TFigureNets FNets;
   const TNet *FNet = nullptr;
+  int FIndex = 0;
+  int FCount = 1;
   std::pair<int, int> FFigure{0, 0};
   TSheetOptions FOptions;
   TSheet FSheet;

@@ -1,7 +1,8 @@
-// The default nets, checked by geometry of the test's own: the flat faces
-// are measured, their overlaps found by clipping, the tree found from the
-// sides that faces share on the sheet, and the net folded by the figures'
-// dihedral angles as the textbooks give them, until it closes.
+// The nets, checked by geometry of the test's own: the flat faces are
+// measured, their overlaps found by clipping, the tree found from the sides
+// that faces share on the sheet, and the net folded by the figures'
+// dihedral angles as the textbooks give them, until it closes; every net of
+// a figure compared with the others by its outline, turned and mirrored.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "net/AllNets.h"
 #include "net/Fold.h"
 #include "net/NetSearch.h"
+#include "net/Sheet.h"
 
 namespace {
 
@@ -363,23 +366,23 @@ TEST_P(NetGeometryTest, NothingOverlapsTabsIncluded) {
           << "pieces " << i << " and " << j << " of " << net.Corners.size() << " faces";
 }
 
-TEST_P(NetGeometryTest, IsATreeThatFoldsShutOntoTheFigure) {
-  const TFigureCase &figure = GetParam();
-  const TNet &net = NetOf(figure);
-  const TFolding folding(net.Corners, figure);
-  const std::size_t faces = net.Corners.size();
+// Folds the flat faces by the test's own fold and checks that they close
+// onto the figure: one fewer join than faces, every corner on a vertex, the
+// vertices on the circumsphere, convex, faces outward. Returns the vertices.
+std::vector<TPoint3> ExpectFoldsShut(const std::vector<TPolygon> &corners,
+                                     const TFigureCase &figure) {
+  const TFolding folding(corners, figure);
+  const std::size_t faces = corners.size();
   EXPECT_TRUE(folding.Connected());
   EXPECT_EQ(folding.HingeCount(), faces - 1) << "a connected net with one fewer joins than faces";
 
   const TClosure closure = Close(folding.Folded());
   std::size_t sides = 0;
-  for (const TPolygon &face : net.Corners) sides += face.size();
+  for (const TPolygon &face : corners) sides += face.size();
   const std::size_t edges = sides / 2, vertices = edges - faces + 2;  // Euler
   EXPECT_EQ(closure.Vertices.size(), vertices);
   EXPECT_LT(closure.Spread, 1e-9) << "corners meeting at one vertex of the figure";
-  RecordProperty("closure", std::to_string(closure.Spread));
-  std::cout << FigureName(figure.Solid, figure.Option) << ": folded corners meet within "
-            << closure.Spread << " of the edge\n";
+  if (closure.Vertices.size() != vertices) return closure.Vertices;
   // Every vertex on the figure's circumsphere, with as many corners as faces
   // meet there (all the same).
   TPoint3 centre{0, 0, 0};
@@ -396,6 +399,17 @@ TEST_P(NetGeometryTest, IsATreeThatFoldsShutOntoTheFigure) {
     for (TPoint3 v : closure.Vertices)
       EXPECT_LT(Dot3(Scaled(1 / Norm3(normal), normal), v - face[0]), 1e-9);
   }
+  return closure.Vertices;
+}
+
+TEST_P(NetGeometryTest, IsATreeThatFoldsShutOntoTheFigure) {
+  const TFigureCase &figure = GetParam();
+  const TNet &net = NetOf(figure);
+  ExpectFoldsShut(net.Corners, figure);
+  const TClosure closure = Close(TFolding(net.Corners, figure).Folded());
+  RecordProperty("closure", std::to_string(closure.Spread));
+  std::cout << FigureName(figure.Solid, figure.Option) << ": folded corners meet within "
+            << closure.Spread << " of the edge\n";
 }
 
 // The side of a face nearest a number.
@@ -506,6 +520,261 @@ TEST(NetSearchTest, SameNetEveryTime) {
   for (std::size_t f = 0; f < first.Corners.size(); ++f)
     for (std::size_t k = 0; k < first.Corners[f].size(); ++k)
       EXPECT_EQ(first.Corners[f][k].X, second.Corners[f][k].X);
+}
+
+// --- Every net of a figure ---
+
+// How many nets a figure has, distinct up to turning and mirroring: the
+// tetrahedron 2, the cube and the octahedron 11, as the geometry books count
+// them; every other figure shows its default net only.
+int KnownNetCount(const TFigureCase &figure) {
+  const std::map<std::string, int> known{{"正四面体", 2}, {"正六面体", 11}, {"正八面体", 11}};
+  const auto found = known.find(figure.Name);
+  return found == known.end() ? 1 : found->second;
+}
+
+// The vertices of those three solids at unit edge, as the textbooks place
+// them: the cube's corners, the tetrahedron's every other corner of a cube,
+// the octahedron's on the axes. Empty for the others.
+std::vector<TPoint3> TextbookVertices(const TFigureCase &figure) {
+  const std::string name = figure.Name;
+  const double t = std::sqrt(2.0) / 4, h = 0.5, o = std::sqrt(2.0) / 2;
+  if (name == "正四面体") return {{t, t, t}, {t, -t, -t}, {-t, t, -t}, {-t, -t, t}};
+  if (name == "正八面体")
+    return {{o, 0, 0}, {-o, 0, 0}, {0, o, 0}, {0, -o, 0}, {0, 0, o}, {0, 0, -o}};
+  if (name != "正六面体") return {};
+  std::vector<TPoint3> corners;
+  for (const double x : {-h, h})
+    for (const double y : {-h, h})
+      for (const double z : {-h, h}) corners.push_back({x, y, z});
+  return corners;
+}
+
+// A frame from three points: the first, then unit directions towards the
+// second, square to it towards the third, and square to both (or its
+// mirror).
+struct TFrame {
+  TPoint3 Origin, U, V, W;
+};
+TFrame FrameOf(TPoint3 a, TPoint3 b, TPoint3 c, bool mirrored) {
+  const TPoint3 u = Scaled(1 / Norm3(b - a), b - a);
+  const TPoint3 across = (c - a) - Scaled(Dot3(c - a, u), u);
+  const TPoint3 v = Scaled(1 / Norm3(across), across);
+  const TPoint3 w = Cross3(u, v);
+  return {a, u, v, mirrored ? Scaled(-1, w) : w};
+}
+
+// Whether one rigid motion (a turn, a move, perhaps a mirror) carries every
+// point of `moved` onto a different point of `fixed`: the first three points
+// are tried on every three of `fixed` as far apart, and the rest must follow.
+bool SameUpToRigidMotion(const std::vector<TPoint3> &moved, const std::vector<TPoint3> &fixed) {
+  if (moved.size() != fixed.size() || moved.size() < 3) return false;
+  auto apart = [](TPoint3 a, TPoint3 b) { return Norm3(a - b); };
+  auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  for (std::size_t i = 0; i < fixed.size(); ++i)
+    for (std::size_t j = 0; j < fixed.size(); ++j)
+      for (std::size_t k = 0; k < fixed.size(); ++k) {
+        if (i == j || j == k || i == k) continue;
+        if (!same(apart(fixed[i], fixed[j]), apart(moved[0], moved[1])) ||
+            !same(apart(fixed[i], fixed[k]), apart(moved[0], moved[2])) ||
+            !same(apart(fixed[j], fixed[k]), apart(moved[1], moved[2])))
+          continue;
+        for (const bool mirrored : {false, true}) {
+          const TFrame from = FrameOf(moved[0], moved[1], moved[2], false);
+          const TFrame to = FrameOf(fixed[i], fixed[j], fixed[k], mirrored);
+          std::vector<bool> taken(fixed.size(), false);
+          bool all = true;
+          for (TPoint3 p : moved) {
+            const TPoint3 d = p - from.Origin;
+            const TPoint3 q = to.Origin + Scaled(Dot3(d, from.U), to.U) +
+                              Scaled(Dot3(d, from.V), to.V) + Scaled(Dot3(d, from.W), to.W);
+            const auto hit = std::find_if(fixed.begin(), fixed.end(),
+                                          [&](TPoint3 f) { return Norm3(f - q) < 1e-9; });
+            const auto at = static_cast<std::size_t>(hit - fixed.begin());
+            if (hit == fixed.end() || taken[at]) {
+              all = false;
+              break;
+            }
+            taken[at] = true;
+          }
+          if (all) return true;
+        }
+      }
+  return false;
+}
+
+// The outline of a net on the sheet: the sides that belong to one face.
+std::vector<TFlatSide> Outline(const std::vector<TPolygon> &faces) {
+  const std::vector<TFlatSide> sides = SidesOf(faces);
+  std::vector<TFlatSide> outline;
+  for (const TFlatSide &side : sides)
+    if (std::count_if(sides.begin(), sides.end(), [&](const TFlatSide &other) {
+          return SameSegment(other, side.Start, side.End);
+        }) == 1)
+      outline.push_back(side);
+  return outline;
+}
+
+// A point in the frame of a side: along it from its start, and across it
+// to the left (or to the right, mirrored).
+TPlanePoint InFrame(TPlanePoint p, TPlanePoint start, TPlanePoint end, bool mirrored) {
+  const TPlanePoint along = (1 / Length(end - start)) * (end - start);
+  const double across = Cross(along, p - start);
+  return {Dot(p - start, along), mirrored ? -across : across};
+}
+
+// Whether two outlines are congruent: b's, in the frame of any of its
+// sides, either way along and mirrored or not, lies on a's in the frame of
+// its first side.
+bool CongruentOutlines(const std::vector<TFlatSide> &a, const std::vector<TFlatSide> &b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  std::vector<TFlatSide> fixed;
+  for (const TFlatSide &side : a)
+    fixed.push_back({0, 0, InFrame(side.Start, a[0].Start, a[0].End, false),
+                     InFrame(side.End, a[0].Start, a[0].End, false)});
+  for (const TFlatSide &reference : b)
+    for (const bool reversed : {false, true})
+      for (const bool mirrored : {false, true}) {
+        const TPlanePoint start = reversed ? reference.End : reference.Start;
+        const TPlanePoint end = reversed ? reference.Start : reference.End;
+        const bool all = std::all_of(b.begin(), b.end(), [&](const TFlatSide &side) {
+          const TPlanePoint p = InFrame(side.Start, start, end, mirrored);
+          const TPlanePoint q = InFrame(side.End, start, end, mirrored);
+          return std::any_of(fixed.begin(), fixed.end(),
+                             [&](const TFlatSide &f) { return SameSegment(f, p, q); });
+        });
+        if (all) return true;
+      }
+  return false;
+}
+
+class AllNetsTest : public testing::TestWithParam<TFigureCase> {
+ protected:
+  static const std::vector<TNet> &NetsOf(const TFigureCase &figure) {
+    static std::map<std::pair<int, int>, std::vector<TNet>> nets;
+    const std::pair key{figure.Solid, static_cast<int>(figure.Option)};
+    auto found = nets.find(key);
+    if (found == nets.end())
+      found = nets.emplace(key, MakeAllNets(figure.Solid, figure.Option)).first;
+    return found->second;
+  }
+};
+
+TEST_P(AllNetsTest, AsManyAsTheBooksCountAndTheDefaultFirst) {
+  const TFigureCase &figure = GetParam();
+  const std::vector<TNet> &nets = NetsOf(figure);
+  EXPECT_EQ(static_cast<int>(nets.size()), KnownNetCount(figure));
+  ASSERT_FALSE(nets.empty());
+  const TNet standard = MakeDefaultNet(figure.Solid, figure.Option);
+  ASSERT_EQ(nets[0].Corners.size(), standard.Corners.size());
+  for (std::size_t f = 0; f < standard.Corners.size(); ++f)
+    for (std::size_t k = 0; k < standard.Corners[f].size(); ++k) {
+      EXPECT_EQ(nets[0].Corners[f][k].X, standard.Corners[f][k].X);
+      EXPECT_EQ(nets[0].Corners[f][k].Y, standard.Corners[f][k].Y);
+    }
+  EXPECT_EQ(nets[0].Tabs.size(), standard.Tabs.size());
+}
+
+TEST_P(AllNetsTest, EveryNetFoldsShutOntoTheSolid) {
+  const TFigureCase &figure = GetParam();
+  const std::vector<TPoint3> textbook = TextbookVertices(figure);
+  const std::vector<TNet> &nets = NetsOf(figure);
+  for (std::size_t n = 0; n < nets.size(); ++n) {
+    SCOPED_TRACE("net " + std::to_string(n + 1));
+    const std::vector<TPoint3> vertices = ExpectFoldsShut(nets[n].Corners, figure);
+    if (!textbook.empty()) {
+      EXPECT_TRUE(SameUpToRigidMotion(vertices, textbook))
+          << "the folded corners lie on the textbook's vertices, moved as one";
+    }
+  }
+}
+
+TEST_P(AllNetsTest, NoTwoNetsAreCongruent) {
+  const std::vector<TNet> &nets = NetsOf(GetParam());
+  std::vector<std::vector<TFlatSide>> outlines;
+  for (const TNet &net : nets) outlines.push_back(Outline(net.Corners));
+  for (std::size_t i = 0; i < nets.size(); ++i) {
+    EXPECT_TRUE(CongruentOutlines(outlines[i], outlines[i])) << "net " << i + 1 << " with itself";
+    for (std::size_t j = i + 1; j < nets.size(); ++j)
+      EXPECT_FALSE(CongruentOutlines(outlines[i], outlines[j]))
+          << "nets " << i + 1 << " and " << j + 1 << " are the same shape";
+  }
+}
+
+// Each net prints as the default does: a numbered tab for every pair of cut
+// sides, nothing overlapping, lying across, and on A4 at its default edge.
+TEST_P(AllNetsTest, EveryNetHasItsTabsLiesAcrossAndFitsItsPaper) {
+  const std::vector<TNet> &nets = NetsOf(GetParam());
+  for (std::size_t n = 0; n < nets.size(); ++n) {
+    SCOPED_TRACE("net " + std::to_string(n + 1));
+    const TNet &net = nets[n];
+    std::size_t sides = 0;
+    for (const TPolygon &face : net.Corners) sides += face.size();
+    EXPECT_EQ(net.Tabs.size(), sides / 2 - net.Corners.size() + 1);
+    EXPECT_EQ(net.Labels.size(), 2 * net.Tabs.size());
+    std::vector<TPolygon> pieces = net.Corners;
+    for (const TGlueTab &tab : net.Tabs)
+      pieces.emplace_back(tab.Corners.begin(), tab.Corners.end());
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      for (TPlanePoint p : pieces[i]) {
+        left = std::min(left, p.X), right = std::max(right, p.X);
+        bottom = std::min(bottom, p.Y), top = std::max(top, p.Y);
+      }
+      for (std::size_t j = i + 1; j < pieces.size(); ++j)
+        EXPECT_LT(OverlapArea(pieces[i], pieces[j]), 1e-9) << "pieces " << i << " and " << j;
+    }
+    EXPECT_GE(right - left, top - bottom - 1e-9) << "lies across";
+    const TSheet sheet = LaySheet(net, TSheetOptions{});
+    EXPECT_TRUE(sheet.Fits);
+    EXPECT_GE(DefaultEdge(net, TSheetOptions{}), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFigure, AllNetsTest, testing::ValuesIn(Figures()), CaseName);
+
+// The test's own comparisons can tell: a net is congruent to itself turned
+// and mirrored, and a cube's cross is not its staircase.
+TEST(AllNetsTest, OutlinesAreComparedUpToTurnsAndMirrors) {
+  auto square = [](double x, double y) {
+    return TPolygon{{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+  };
+  const std::vector<TPolygon> cross{square(1, 0), square(1, 1), square(0, 1),
+                                    square(2, 1), square(1, 2), square(1, 3)};
+  std::vector<TPolygon> turnedMirrored;
+  for (const TPolygon &face : cross) {
+    TPolygon moved;
+    for (TPlanePoint p : face) moved.push_back(Turned({-p.X, p.Y}, 0.7) + TPlanePoint{3, -2});
+    turnedMirrored.push_back(moved);
+  }
+  const std::vector<TPolygon> staircase{square(0, 0), square(1, 0), square(1, 1),
+                                        square(2, 1), square(2, 2), square(3, 2)};
+  EXPECT_TRUE(CongruentOutlines(Outline(cross), Outline(turnedMirrored)));
+  EXPECT_FALSE(CongruentOutlines(Outline(cross), Outline(staircase)));
+}
+
+// And the rigid motion finds the solid wherever it stands, and no other.
+TEST(AllNetsTest, RigidMotionFindsTheSolidAndNoOther) {
+  const TFigureCase cube{2, fgBody, "正六面体", {}, {}, 0};
+  const std::vector<TPoint3> corners = TextbookVertices(cube);
+  std::vector<TPoint3> moved, stretched;
+  for (TPoint3 p : corners) {
+    const double c = std::cos(0.4), s = std::sin(0.4);
+    moved.push_back({c * p.X - s * p.Z + 2, p.Y - 1, s * p.X + c * p.Z});
+    stretched.push_back({p.X, p.Y, 1.01 * p.Z});
+  }
+  std::reverse(moved.begin(), moved.end());
+  EXPECT_TRUE(SameUpToRigidMotion(moved, corners));
+  EXPECT_FALSE(SameUpToRigidMotion(stretched, corners));
+}
+
+TEST(AllNetsTest, SameNetsInTheSameOrderEveryTime) {
+  const std::vector<TNet> first = MakeAllNets(3, fgBody), second = MakeAllNets(3, fgBody);
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t n = 0; n < first.size(); ++n)
+    for (std::size_t f = 0; f < first[n].Corners.size(); ++f)
+      for (std::size_t k = 0; k < first[n].Corners[f].size(); ++k)
+        EXPECT_EQ(first[n].Corners[f][k].X, second[n].Corners[f][k].X);
 }
 
 }  // namespace

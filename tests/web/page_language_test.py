@@ -90,6 +90,9 @@ class PageLanguage(unittest.TestCase):
                          "Net — Icosidodecahedron")
         self.assertIn("Glue tabs", self.browser.evaluate(
             "document.getElementById('NetView').innerText"))
+        other = self.browser.evaluate("document.getElementById('NetOther').textContent")
+        tip = self.browser.evaluate("document.getElementById('NetOther').title")
+        self.assertEqual((other, tip), ("Another net", "Next net (PgDown), previous net (PgUp)"))
         # An edge at which the net does not fit: the line says so in English.
         self.browser.evaluate("""(() => { const box = document.getElementById('NetEdge');
             box.value = '300'; box.dispatchEvent(new Event('change')); })()""")

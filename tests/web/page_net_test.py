@@ -4,7 +4,9 @@ figures, papers and edges its sheet is vorlane-render --net's SVG, shown
 and downloaded; the browser's print is one page of the paper, on which the
 net is drawn at true scale (measured on the PDF rasterised by pdftoppm);
 the view follows the page's figure, says when the net does not fit, as
-vorlane-render does, and closes with Esc; closed, the page is as before.
+vorlane-render does, steps through a figure's nets with ほかの展開図 and
+PgDown/PgUp, each net vorlane-render --net-index's, and closes with Esc;
+closed, the page is as before.
 
 usage: page_net_test.py PAGE_DIR VORLANE_RENDER"""
 
@@ -39,7 +41,7 @@ PRINT_TOLERANCE_MM = 0.5
 # The cut line's width in the SVG, half of it outside the outline.
 CUT_WIDTH_MM = 0.35
 WAIT_S = 10
-KEYS = {"e": 69, "Enter": 13, "Escape": 27}
+KEYS = {"e": 69, "Enter": 13, "Escape": 27, "PageUp": 33, "PageDown": 34}
 DOWNLOAD_WAIT_S = 30
 
 # The figures, papers and edges compared with vorlane-render --net: solid
@@ -54,11 +56,11 @@ CASES = (
 )
 
 
-def render_net(folder, solid, option, paint, paper, landscape, tabs, edge):
+def render_net(folder, solid, option, paint, paper, landscape, tabs, edge, index=1):
     """vorlane-render --net's SVG for the case, as bytes."""
     path = os.path.join(folder, "net.svg")
     arguments = [RENDER, "--net", "--solid", str(solid), "--option", str(option),
-                 "--paper", paper, "-o", path]
+                 "--paper", paper, "--net-index", str(index), "-o", path]
     arguments += [] if paint else ["--no-paint-common"]
     arguments += ["--landscape"] if landscape else []
     arguments += [] if tabs else ["--no-tabs"]
@@ -332,6 +334,48 @@ class NetPrintTest(NetViewCase):
                               text=True).stdout
         self.assertIn("切頂二十面体", text)
         self.assertNotIn("mm", text)
+
+
+class NetStepTest(NetViewCase):
+    def number(self):
+        return self.evaluate("document.getElementById('NetNumber').textContent")
+
+    def test_another_net_steps_through_the_figures_nets(self):
+        folder = tempfile.mkdtemp(dir=self.scratch.name)
+        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+        self.open(2, 0)
+        self.open_view_by_keys()
+        self.assertEqual(self.number(), "1 / 11")
+        self.assertFalse(self.evaluate("document.getElementById('NetOther').disabled"))
+        self.assertEqual(self.evaluate("document.getElementById('NetOther').textContent"),
+                         "ほかの展開図")
+        self.assertIn("PgDown", self.evaluate("document.getElementById('NetOther').title"))
+        # (what, "k / n" after it): the button and PgDown forward, PgUp back,
+        # round from the first to the last and on.
+        for how, expected in [("click", "2 / 11"), ("PageDown", "3 / 11"), ("PageUp", "2 / 11"),
+                              ("PageUp", "1 / 11"), ("PageUp", "11 / 11"),
+                              ("PageDown", "1 / 11"), ("click", "2 / 11"), ("click", "3 / 11"),
+                              ("click", "4 / 11"), ("click", "5 / 11")]:
+            with self.subTest(how=how, expected=expected):
+                if how == "click":
+                    self.click("#NetOther")
+                else:
+                    self.press(how, how)
+                self.wait_for(f"document.getElementById('NetNumber').textContent === '{expected}'")
+        # Net 5, shown and downloaded, is vorlane-render's net 5, byte for byte.
+        expected = render_net(folder, 2, 0, True, "A4", False, True, None, index=5)
+        self.assert_same_sheet(self.shown_svg(), ElementTree.fromstring(expected))
+        self.click("#NetSave")
+        self.assertEqual(self.download(folder, "展開図-正六面体.svg"), expected)
+
+        # A new figure starts at its first net; one with a single net cannot step.
+        self.click("#RadioGroupN0")
+        self.wait_for("document.getElementById('NetNumber').textContent === '1 / 2'")
+        self.click("#RadioGroupN3")
+        self.wait_for("document.getElementById('NetNumber').textContent === '1 / 1'")
+        self.assertTrue(self.evaluate("document.getElementById('NetOther').disabled"))
+        self.press("PageDown", "PageDown")
+        self.assertEqual(self.number(), "1 / 1")
 
 
 class NetFollowTest(NetViewCase):

@@ -48,6 +48,7 @@ const EnglishTexts = {
   NetOrientation0: 'Portrait',
   NetOrientation1: 'Landscape',
   NetTabsLabel: 'Glue tabs',
+  NetOther: 'Another net',
   NetSave: 'Save Picture…',
   NetPrint: 'Print…',
   NetClose: 'Close',
@@ -81,6 +82,7 @@ const EnglishWords = {
   netTitle: (figure) => `Net — ${figure}`,
   netFilePrefix: 'Net-',
   netBusy: 'Making the net…',
+  netOtherTip: (next, previous) => `Next net (${next}), previous net (${previous})`,
   netDoesNotFit: (edge, paper, orientation, largest) =>
     `At an edge of ${edge} mm the net does not fit the paper (${paper}, ${orientation}). ` +
     `The largest edge that fits is ${largest} mm.`,

@@ -12,6 +12,9 @@ const SvgNamespace = 'http://www.w3.org/2000/svg';
 // The downloaded sheet's name: "展開図-" and the figure's name.
 const NetFilePrefix = PageEnglish ? EnglishWords.netFilePrefix : '展開図-';
 const NetBusyText = PageEnglish ? EnglishWords.netBusy : '展開図を作っています…';
+// ほかの展開図's keys, as the desktop's net window takes them.
+const NetOtherTip = PageEnglish ? EnglishWords.netOtherTip('PgDown', 'PgUp')
+                                : '次の展開図（PgDown）、前の展開図（PgUp）';
 // The sheet in its place on the screen: the whole paper, fitted and centred.
 const NetSheetStyle = ':host { display: block; }\n' +
                       'svg { display: block; width: 100%; height: 100%; }';
@@ -44,6 +47,9 @@ function createNetView(module, figureOf, download) {
   const orientationBox = document.getElementById('NetOrientation');
   const tabsBox = document.getElementById('NetTabs');
   const fitLine = document.getElementById('NetFit');
+  const otherButton = document.getElementById('NetOther');
+  const numberLine = document.getElementById('NetNumber');
+  otherButton.title = NetOtherTip;
   const sheetPlace = document.getElementById('NetSheet');
   // The sheet lives in its own tree, so that neither the page's style nor
   // its element names reach into it, nor the sheet's into the page.
@@ -87,6 +93,9 @@ function createNetView(module, figureOf, download) {
     title.textContent = name;
     sheetPlace.setAttribute('aria-label', name);
     edgeBox.value = String(module._NetEdge());
+    const count = module._NetCount();
+    numberLine.textContent = `${module._NetNumber()} / ${count}`;
+    otherButton.disabled = count < 2;
     showFit();
     const svg = importSvg(text(module._NetSvgDocument()));
     sheetRoot.replaceChildren(sheetStyle, ...(svg ? [svg] : []));
@@ -137,6 +146,14 @@ function createNetView(module, figureOf, download) {
     showSheet();
   }
 
+  // The next (1) or the previous (-1) of the figure's nets, at its default
+  // edge.
+  function step(by) {
+    if (isBusy() || module._NetCount() < 2) return;
+    module._NetStep(by);
+    showSheet();
+  }
+
   function open() {
     if (isOpen()) return;
     focusBeforeView = document.activeElement;
@@ -175,18 +192,22 @@ function createNetView(module, figureOf, download) {
     event.preventDefault();
     chooseEdge();
   });
+  otherButton.addEventListener('click', () => step(1));
   document.getElementById('NetSave').addEventListener('click', save);
   document.getElementById('NetPrint').addEventListener('click', () => window.print());
   document.getElementById('NetClose').addEventListener('click', close);
   // Esc closes the view, Ctrl+S saves its sheet rather than the picture,
-  // and Ctrl+E opens it, as the desktop's keys do; before the page's own
-  // keys see them.
+  // PgDown and PgUp step through the figure's nets, and Ctrl+E opens the
+  // view, as the desktop's keys do; before the page's own keys see them.
   window.addEventListener('keydown', (event) => {
     const plainCtrl = (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey;
     const key = event.key.toLowerCase();
     let command = null;
     if (event.key === 'Escape' && isOpen()) command = close;
     else if (plainCtrl && key === 's' && isOpen()) command = save;
+    else if (!event.ctrlKey && !event.metaKey && !event.altKey && isOpen() &&
+             (event.key === 'PageDown' || event.key === 'PageUp'))
+      command = () => step(event.key === 'PageDown' ? 1 : -1);
     else if (plainCtrl && key === 'e') command = open;
     if (!command) return;
     event.preventDefault();
