@@ -67,6 +67,7 @@ std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fractio
                                     fraction * net.FoldAngles[static_cast<std::size_t>(edge)]);
       placed[f] = Then(turn, placed[static_cast<std::size_t>(net.Parent[f])]);
     }
+    folded[f].reserve(net.Corners[f].size());
     for (TPlanePoint p : net.Corners[f]) folded[f].push_back(placed[f]({p.X, p.Y, 0}));
   }
   return folded;

@@ -53,6 +53,10 @@ struct TRenderOptions {
   bool Tabs = true;
   // The PNG's dots per inch.
   int Dpi = DefaultNetDpi;
+  // --net --fold: instead of the sheet, the picture of the net folded by
+  // this fraction (0 flat, 1 closed into the figure), drawn as the main
+  // picture is, with its view options.
+  std::optional<double> Fold{};
 
   static QColor StoredBackground();
 };
@@ -82,6 +86,8 @@ constexpr double MinEdgeMm = 1;
 constexpr double MaxEdgeMm = 1000;
 constexpr int MinNetDpi = 50;
 constexpr int MaxNetDpi = 600;  // A3 at 600 is 7016 x 9921 pixels
+constexpr double MinFoldPercent = 0;
+constexpr double MaxFoldPercent = 100;
 
 // Reads the arguments that follow the program name. Touches no file.
 TParsedArguments ParseRenderArguments(const QStringList &arguments);

@@ -76,6 +76,15 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
+// The catalogue's solid and the figure that the options' view chooses.
+TSolidNumber SolidOf(const TRenderOptions &options) {
+  return options.View.SolidItem + MinSolid;
+}
+
+TFigure FigureOf(const TRenderOptions &options) {
+  return static_cast<TFigure>(options.View.OptionItem);
+}
+
 // One whole turn, each frame drawn by the scene as the encoder takes it.
 TVideoResult WriteTurn(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
   TTurnFrames frames;
@@ -127,7 +136,11 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
   TScene scene;
   TPictureSaveResult saved;
   try {
-    if (const std::optional<QString> problem = RenderView(scene, options))
+    // A fold stage is drawn on the net that the net window folds.
+    const std::optional<TNet> net =
+        options.Fold ? std::optional<TNet>(MakeDefaultNet(SolidOf(options), FigureOf(options)))
+                     : std::nullopt;
+    if (const std::optional<QString> problem = RenderView(scene, options, net ? &*net : nullptr))
       return Report(ExitNotDrawn, *problem);
     if (options.Video) return RenderVideo(scene, options, file);
     const QString caption = options.Caption ? PictureCaption(ShownChoices(options)) : QString();
@@ -141,15 +154,6 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
     return Report(ExitNotDrawn, QStringLiteral("drawing failed: %1").arg(error.what()));
   }
   return Outcome(saved, options.Format);
-}
-
-// The catalogue's solid and the figure that the options' view chooses.
-TSolidNumber SolidOf(const TRenderOptions &options) {
-  return options.View.SolidItem + MinSolid;
-}
-
-TFigure FigureOf(const TRenderOptions &options) {
-  return static_cast<TFigure>(options.View.OptionItem);
 }
 
 TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
@@ -222,7 +226,8 @@ int main(int argc, char **argv) {
 
   std::optional<TSheet> sheet;
   try {
-    if (parsed.Options.Net && !(sheet = NetSheet(parsed.Options))) return ExitBadInput;
+    const bool onSheet = parsed.Options.Net && !parsed.Options.Fold;
+    if (onSheet && !(sheet = NetSheet(parsed.Options))) return ExitBadInput;
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("the net could not be laid: %1").arg(error.what()));
   }
