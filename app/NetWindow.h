@@ -15,7 +15,11 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPrinter;
+class QPushButton;
+class QSlider;
 class QSpinBox;
+class QTimer;
+class TFoldView;
 class TFormMain;
 class TNetView;
 
@@ -35,9 +39,13 @@ class TNetWindow : public QWidget {
   QCheckBox *TabsBox = nullptr;         // のりしろ
   QLabel *FitLabel = nullptr;           // says when the net does not fit
   TNetView *View = nullptr;
-  QAction *CopyAction = nullptr;   // "コピー"
-  QAction *SaveAction = nullptr;   // "画像を保存…"
-  QAction *PrintAction = nullptr;  // "印刷…"
+  QSlider *FoldSlider = nullptr;      // 折る: 0 flat to 100 closed, in per cent
+  QPushButton *PlayButton = nullptr;  // ▶: folds from flat to closed, or back from closed
+  QTimer *FoldTimer = nullptr;        // the steps of the play
+  TFoldView *Fold = nullptr;          // the folding net; the sheet shows while it lies flat
+  QAction *CopyAction = nullptr;      // "コピー"
+  QAction *SaveAction = nullptr;      // "画像を保存…"
+  QAction *PrintAction = nullptr;     // "印刷…"
   QMenu *Menu() const { return FMenu; }
 
   const TSheet &Sheet() const { return FSheet; }
@@ -48,6 +56,10 @@ class TNetWindow : public QWidget {
   // Reads the main window's figure again; a new figure starts at its
   // default edge.
   void Follow();
+  // Plays the fold, or stops it when it plays; and one step of the play,
+  // which the timer takes.
+  void Play();
+  void PlayStep();
   void Copy();
   void Save();
   bool SaveTo(const QString &fileName);
@@ -65,6 +77,9 @@ class TNetWindow : public QWidget {
   // The default edge for the chosen paper, then the sheet.
   void ResetEdge();
   void LaySheetAgain();
+  void FollowSheet();
+  void CreateFoldControls();
+  void ShowFoldStage();
 
   TFormMain &FForm;
   QLabel *FEdgeLabel = nullptr;
@@ -75,4 +90,6 @@ class TNetWindow : public QWidget {
   std::pair<int, int> FFigure{0, 0};
   bool FPaintCommon = true;
   TSheet FSheet;
+  QLabel *FFoldLabel = nullptr;
+  int FPlayStep = 0;  // per cent a step of the play, +1 folding, -1 unfolding
 };
