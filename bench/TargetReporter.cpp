@@ -120,7 +120,8 @@ void TTargetReporter::Finalize() {
   const TSceneSummary scenes = SummariseScenes(FSeconds);
   PrintRatios(out, raw, scenes);
   const bool storedMet = JudgeTargets(out, raw, scenes);
-  FTargetsMet = JudgeZoomedTarget(out) && storedMet;
+  const bool zoomedMet = JudgeZoomedTarget(out);
+  FTargetsMet = JudgeFoldTarget(out) && zoomedMet && storedMet;
 }
 
 void TTargetReporter::PrintRatios(std::ostream &out, double raw,
@@ -186,5 +187,36 @@ bool TTargetReporter::JudgeZoomedTarget(std::ostream &out) const {
   Print(out, "  zoom 4, worst %s: %.1f us = %.2f x its RawFill (%.1f us); at most %.0f x: %s",
         worstName.c_str(), worst * MicrosecondsPerSecond, ratio, raw * MicrosecondsPerSecond,
         MaxSceneToRawFill, Verdict(met));
+  return met;
+}
+
+// The worst ratio of a fold's frame to the closed fold of the same figure,
+// both from this run.
+bool TTargetReporter::JudgeFoldTarget(std::ostream &out) const {
+  double worst = 0;
+  std::string worstName;
+  double worstClosed = 0;
+  for (const auto &[name, seconds] : FSeconds) {
+    if (!name.starts_with(FoldPrefix)) continue;
+    const double closed =
+        Figure(FoldClosedPrefix + name.substr(std::string_view(FoldPrefix).size()));
+    if (closed <= 0) continue;
+    if (seconds / closed > worst) {
+      worst = seconds / closed;
+      worstName = name;
+      worstClosed = closed;
+    }
+  }
+  if (worst <= 0) {
+    out << "  fold: not judged; " << FoldPrefix << "* and " << FoldClosedPrefix
+        << "* must both run.\n";
+    return false;
+  }
+  const bool met = worst <= MaxFoldToPicture;
+  Print(
+      out,
+      "  fold, worst %s: %.1f us = %.2f x the picture of its figure (%.1f us); at most %.1f x: %s",
+      worstName.c_str(), worst * worstClosed * MicrosecondsPerSecond, worst,
+      worstClosed * MicrosecondsPerSecond, MaxFoldToPicture, Verdict(met));
   return met;
 }

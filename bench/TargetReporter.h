@@ -26,7 +26,8 @@ struct TSceneSummary {
 // FillWith at most MaxFillToRawFill raw fills, the worst DrawScene at most
 // MaxSceneToRawFill, and the median BarStep at most MaxBarStepSeconds; on the
 // surface of a 4x screen the worst picture at most MaxSceneToRawFill of that
-// surface's own RawFill. The
+// surface's own RawFill; a frame of the fold at most MaxFoldToPicture of the
+// closed fold's (the main picture of the same figure) for every figure. The
 // summary goes where the figures go when they are the console's text, else to
 // the error stream, so that JSON or CSV output stays well-formed.
 class TTargetReporter : public benchmark::BenchmarkReporter {
@@ -34,6 +35,8 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   static constexpr double MaxFillToRawFill = 1.5;
   static constexpr double MaxSceneToRawFill = 8.0;
   static constexpr double MaxBarStepSeconds = 0.3e-3;
+  // A frame of the fold against the picture of the same figure.
+  static constexpr double MaxFoldToPicture = 2.0;
 
   TTargetReporter(std::unique_ptr<benchmark::BenchmarkReporter> display, bool displayIsText);
 
@@ -50,6 +53,7 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeZoomedTarget(std::ostream &out) const;
+  bool JudgeFoldTarget(std::ostream &out) const;
 
   // CPU seconds per iteration of each benchmark, by name.
   std::map<std::string, double> FSeconds;
