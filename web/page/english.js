@@ -48,6 +48,7 @@ const EnglishTexts = {
   NetOrientation0: 'Portrait',
   NetOrientation1: 'Landscape',
   NetTabsLabel: 'Glue tabs',
+  NetFoldLabel: 'Fold',
   NetSave: 'Save Picture…',
   NetPrint: 'Print…',
   NetClose: 'Close',
@@ -61,6 +62,8 @@ const EnglishLabels = {
   Toolbar: 'Picture',
   ImageMenu: 'Picture',
   NetOrientation: 'Orientation',
+  NetPlay: 'Fold the net closed (open it again when closed)',
+  NetFoldPicture: 'Fold',
 };
 
 // The words of the picture's description and its file.
