@@ -2,20 +2,12 @@
 
 #include "app/ModeByte.h"
 #include "drawing/Vector3.h"
+#include "net/RigidMotion.h"
 
 struct TNet;
 
-// A turn, a scale and a shift in space: p goes to Turn p + Shift.
-struct TFoldMotion {
-  double Turn[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  TVector3 Shift;
-
-  TVector3 operator()(TVector3 p) const {
-    return {Turn[0][0] * p.X + Turn[0][1] * p.Y + Turn[0][2] * p.Z + Shift.X,
-            Turn[1][0] * p.X + Turn[1][1] * p.Y + Turn[1][2] * p.Z + Shift.Y,
-            Turn[2][0] * p.X + Turn[2][1] * p.Y + Turn[2][2] * p.Z + Shift.Z};
-  }
-};
+// A turn, a scale and a shift in space.
+using TFoldMotion = TRigidMotion;
 
 // Where a net stands in the figure's own coordinates (those of the solid
 // whose catalogue corners the picture draws: the body's, or the dual's for
