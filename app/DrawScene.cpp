@@ -26,15 +26,30 @@ double TScene::FigureRadius() const {
   return planeRadius * FImage->Scale() + FrontPenWidth;
 }
 
-void TScene::DrawScene() {
-  if (!FImage) return;  // before the first tick there is nothing to draw on
-  FImage->FillWith(BackgroundColor);
-  if (FRecording) FRecording->Background(BackgroundColor);
+void TScene::AimCamera() {
   FImage->ResetMatrix();
   FImage->SetSpherical(-FLatitude, FLongitude, CameraDistance);
   FImage->SetPerspective();
   const double scale = FitSize / FOuterR[FSolid];
   FImage->ScaleMatrix(scale, scale);
+}
+
+double TScene::AimAtDual() {
+  const double c = FOuterR[DualOf[FSolid]] / FInnerR[FSolid];
+  FImage->ScaleMatrix(1 / c, 1 / c);
+  FImage->SetSpherical(-FLatitude, PlusQuarterTurn(FLongitude), CameraDistance);
+  return c;
+}
+
+void TScene::DrawScene() {
+  if (!FImage) return;  // before the first tick there is nothing to draw on
+  if (FFoldNet && FFoldFraction < 1) {
+    DrawFold();
+    return;
+  }
+  FImage->FillWith(BackgroundColor);
+  if (FRecording) FRecording->Background(BackgroundColor);
+  AimCamera();
 
   switch (FigureOf(FMode)) {
     case fgDual: {
@@ -42,9 +57,7 @@ void TScene::DrawScene() {
       // quarter turn about Z so that each of its vertices stands over a face
       // centre.
       const int dual = DualOf[FSolid];
-      const double c = FOuterR[dual] / FInnerR[FSolid];
-      FImage->ScaleMatrix(1 / c, 1 / c);
-      FImage->SetSpherical(-FLatitude, PlusQuarterTurn(FLongitude), CameraDistance);
+      const double c = AimAtDual();
       DrawSolid(dual, OutlineMode, FigureColor);
       FImage->ScaleMatrix(c, c);
       FImage->SetSpherical(-FLatitude, FLongitude, CameraDistance);
@@ -57,5 +70,8 @@ void TScene::DrawScene() {
     case fgBody:
       break;
   }
-  if (HasBodyEdges(FMode)) DrawSolid(FSolid, OutlineMode, BodyColor);
+  // A net folded closed stands for the figure alone: the body's edges only
+  // where the body is the figure.
+  const bool bodyEdges = FFoldNet ? FigureOf(FMode) == fgBody : HasBodyEdges(FMode);
+  if (bodyEdges) DrawSolid(FSolid, OutlineMode, BodyColor);
 }

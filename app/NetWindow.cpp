@@ -21,17 +21,24 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/FoldView.h"
 #include "app/NetExport.h"
 #include "app/NetView.h"
 #include "app/PictureMenu.h"
 #include "app/SaveFailure.h"
+#include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
+#include "net/NetSearch.h"
 #include "platform/Application.h"
 #include "platform/SafeFile.h"
+#include "platform/TrackBar.h"
 
 namespace {
 
@@ -40,6 +47,10 @@ constexpr int ClipboardDpi = 150;
 constexpr int LargestEdgeBox = 1000;
 // The window's first size, about a page's proportions.
 constexpr QSize FirstSize(560, 720);
+// The play folds the net in about three seconds: a hundred steps of one per
+// cent.
+constexpr int FoldSteps = 100;
+constexpr int PlayStepMs = 30;
 
 QString Millimetres(double edge) {
   return QString::number(std::floor(edge * 100) / 100, 'f', 2)
@@ -50,6 +61,7 @@ QString Millimetres(double edge) {
 
 TNetWindow::TNetWindow(TFormMain &form) : QWidget(&form, Qt::Window), FForm(form) {
   CreateControls();
+  CreateFoldControls();
   CreateMenu();
   Retranslate();
   resize(FirstSize);
@@ -113,6 +125,61 @@ void TNetWindow::CreateControls() {
           [this] { RunHandler([this] { PreviousNet(); }); });
 }
 
+// The fold's row under the sheet's: the slider, the play button, and the
+// folding picture in the sheet's place once the net leaves the flat.
+void TNetWindow::CreateFoldControls() {
+  FFoldLabel = new QLabel(this);
+  FoldSlider = new QSlider(Qt::Horizontal, this);
+  FoldSlider->setRange(0, FoldSteps);
+  FFoldLabel->setBuddy(FoldSlider);
+  PlayButton = new QPushButton(QStringLiteral("▶"), this);
+  FoldTimer = new QTimer(this);
+  FoldTimer->setInterval(PlayStepMs);
+  const QSize picture = FForm.Image() ? QSize(FForm.Image()->Width(), FForm.Image()->Height())
+                                      : StoredSurfaceBounds.size();
+  Fold = new TFoldView(picture, this);
+  Fold->hide();
+  auto *row = new QHBoxLayout;
+  row->addWidget(FFoldLabel);
+  row->addWidget(FoldSlider, 1);
+  row->addWidget(PlayButton);
+  auto *column = static_cast<QVBoxLayout *>(layout());
+  column->insertLayout(1, row);
+  column->addWidget(Fold, 1);
+  connect(FoldSlider, &QSlider::valueChanged, this,
+          [this] { RunHandler([this] { ShowFoldStage(); }); });
+  connect(PlayButton, &QPushButton::clicked, this, [this] { RunHandler([this] { Play(); }); });
+  connect(FoldTimer, &QTimer::timeout, this, [this] { RunHandler([this] { PlayStep(); }); });
+}
+
+void TNetWindow::ShowFoldStage() {
+  const bool flat = FoldSlider->value() == 0 && !FoldTimer->isActive();
+  Fold->SetFraction(static_cast<double>(FoldSlider->value()) / FoldSteps);
+  View->setVisible(flat);
+  Fold->setVisible(!flat);
+}
+
+// From closed the play opens the net; from anywhere else it closes it.
+void TNetWindow::Play() {
+  if (FoldTimer->isActive()) {
+    FoldTimer->stop();
+    ShowFoldStage();
+    return;
+  }
+  FPlayStep = FoldSlider->value() == FoldSteps ? -1 : 1;
+  FoldTimer->start();
+  ShowFoldStage();
+}
+
+void TNetWindow::PlayStep() {
+  FoldSlider->setValue(FoldSlider->value() + FPlayStep);
+  const int value = FoldSlider->value();
+  if (value == 0 || value == FoldSteps) {
+    FoldTimer->stop();
+    ShowFoldStage();
+  }
+}
+
 void TNetWindow::CreateMenu() {
   FMenu = new QMenu(this);
   CopyAction = AddAction(QKeySequence::Copy, &TNetWindow::Copy);
@@ -154,6 +221,8 @@ void TNetWindow::Retranslate() {
   CopyAction->setText(tr("コピー"));
   SaveAction->setText(tr("画像を保存…"));
   PrintAction->setText(tr("印刷…"));
+  FFoldLabel->setText(tr("折る"));
+  PlayButton->setToolTip(tr("折って閉じる（閉じていれば開く）"));
   if (!FNet) return;
   setWindowTitle(Title());
   LaySheetAgain();
@@ -188,6 +257,22 @@ TSheetOptions TNetWindow::Options() const {
 }
 
 void TNetWindow::Follow() {
+  FollowSheet();
+  FollowFold();
+}
+
+// The fold folds the net shown, turning from the main window's view angles.
+void TNetWindow::FollowFold() {
+  Fold->Follow({.SolidItem = FFigure.first - 1,
+                .OptionItem = FFigure.second,
+                .BodyEdges = false,
+                .PaintCommon = FPaintCommon,
+                .Latitude = FForm.TrackBarIdo->Position(),
+                .Longitude = FForm.TrackBarKdo->Position()},
+               *FNet);
+}
+
+void TNetWindow::FollowSheet() {
   const std::pair figure{FForm.Scene().Solid(), static_cast<int>(FigureOf(FForm.Scene().Mode()))};
   const bool paintCommon = FForm.Scene().PaintCommon();
   if (FNet && figure == FFigure && paintCommon == FPaintCommon) return;
@@ -203,11 +288,15 @@ void TNetWindow::Follow() {
 
 // Stepping where there is no other net keeps the edge the user chose.
 void TNetWindow::NextNet() {
-  if (FNetCount > 1) ShowNet((FNetIndex + 1) % FNetCount);
+  if (FNetCount <= 1) return;
+  ShowNet((FNetIndex + 1) % FNetCount);
+  FollowFold();
 }
 
 void TNetWindow::PreviousNet() {
-  if (FNetCount > 1) ShowNet((FNetIndex + FNetCount - 1) % FNetCount);
+  if (FNetCount <= 1) return;
+  ShowNet((FNetIndex + FNetCount - 1) % FNetCount);
+  FollowFold();
 }
 
 void TNetWindow::ShowNet(int index) {

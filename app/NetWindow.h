@@ -16,7 +16,10 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QSlider;
 class QSpinBox;
+class QTimer;
+class TFoldView;
 class TFormMain;
 class TNetView;
 
@@ -40,9 +43,13 @@ class TNetWindow : public QWidget {
   QAction *NextNetAction = nullptr;       // PgDown
   QAction *PreviousNetAction = nullptr;   // PgUp
   TNetView *View = nullptr;
-  QAction *CopyAction = nullptr;   // "コピー"
-  QAction *SaveAction = nullptr;   // "画像を保存…"
-  QAction *PrintAction = nullptr;  // "印刷…"
+  QSlider *FoldSlider = nullptr;      // 折る: 0 flat to 100 closed, in per cent
+  QPushButton *PlayButton = nullptr;  // ▶: folds from flat to closed, or back from closed
+  QTimer *FoldTimer = nullptr;        // the steps of the play
+  TFoldView *Fold = nullptr;          // the folding net; the sheet shows while it lies flat
+  QAction *CopyAction = nullptr;      // "コピー"
+  QAction *SaveAction = nullptr;      // "画像を保存…"
+  QAction *PrintAction = nullptr;     // "印刷…"
   QMenu *Menu() const { return FMenu; }
 
   const TSheet &Sheet() const { return FSheet; }
@@ -60,6 +67,10 @@ class TNetWindow : public QWidget {
   // Which of the figure's nets is shown, from 0, and how many it has.
   int NetIndex() const { return FNetIndex; }
   int NetCount() const { return FNetCount; }
+  // Plays the fold, or stops it when it plays; and one step of the play,
+  // which the timer takes.
+  void Play();
+  void PlayStep();
   void Copy();
   void Save();
   bool SaveTo(const QString &fileName);
@@ -79,6 +90,10 @@ class TNetWindow : public QWidget {
   void ResetEdge();
   void LaySheetAgain();
   void ShowNet(int index);
+  void FollowSheet();
+  void FollowFold();
+  void CreateFoldControls();
+  void ShowFoldStage();
 
   TFormMain &FForm;
   QLabel *FEdgeLabel = nullptr;
@@ -91,4 +106,6 @@ class TNetWindow : public QWidget {
   std::pair<int, int> FFigure{0, 0};
   bool FPaintCommon = true;
   TSheet FSheet;
+  QLabel *FFoldLabel = nullptr;
+  int FPlayStep = 0;  // per cent a step of the play, +1 folding, -1 unfolding
 };

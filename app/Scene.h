@@ -4,6 +4,7 @@
 
 #include "app/Catalogue.h"
 #include "app/ControlChoices.h"
+#include "app/FoldMotion.h"
 #include "app/ModeByte.h"
 #include "platform/core/IndexedArray.h"
 #include "platform/core/Subrange.h"
@@ -12,6 +13,7 @@
 
 class TMyImage;
 struct TFacePolygon;
+struct TNet;
 
 // Told of every polygon the solid renderer draws, in the solid's own space,
 // with the colour of its pen: how a lesson's counts can be taken from the
@@ -48,6 +50,13 @@ class TScene {
   void DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color);
   // Redraws the whole picture from the view state; nothing while no surface exists.
   void DrawScene();
+  // Shows net folding into the figure instead of the picture: by fraction
+  // (0 flat, seen straight from the eye; 1 closed, where the figure stands
+  // in the picture, which is then the picture of the figure alone, without
+  // the body's edges). The net is the caller's, the net of the view state's
+  // figure, and must outlive the showing; null shows the picture again.
+  void ShowFold(const TNet *net, double fraction);
+  double FoldFraction() const { return FFoldFraction; }
   // The radius, in the surface's pixels at zoom 1, of the circle about the
   // picture's middle that holds every view of the selected solid and of
   // each figure drawn with it, their pens included; 0 while no surface
@@ -90,6 +99,13 @@ class TScene {
   void ListenToFaces(TFaceListener *listener) { FFaceListener = listener; }
 
  private:
+  // DrawScene's camera on the body, and then on the dual, which it
+  // shrinks by the returned factor.
+  void AimCamera();
+  double AimAtDual();
+  // The fold's stage below closed, in place of the picture.
+  void DrawFold();
+
   std::unique_ptr<TMyImage> FImage;
   TSolidNumber FSolid;
   TRadii FOuterR = {};
@@ -101,4 +117,11 @@ class TScene {
   TFaceListener *FFaceListener = nullptr;
   // Told of the background and of every face while RecordScene draws.
   TPictureRecording *FRecording = nullptr;
+  const TNet *FFoldNet = nullptr;
+  double FFoldFraction = 1;
+  // Where the net stands, found once for a net and a figure.
+  TNetPlacement FFoldPlacement;
+  bool FFoldPlaced = false;
+  int FFoldSolid = 0;
+  TFigure FFoldFigure = fgBody;
 };

@@ -432,6 +432,14 @@ Details: %2</translation>
         <source>展開図を作れませんでした（%1）。</source>
         <translation>The net could not be drawn (%1).</translation>
     </message>
+    <message>
+        <source>折る</source>
+        <translation>Fold</translation>
+    </message>
+    <message>
+        <source>折って閉じる（閉じていれば開く）</source>
+        <translation>Fold the net closed (open it again when closed)</translation>
+    </message>
 </context>
 <context>
     <name>TPictureMenu</name>

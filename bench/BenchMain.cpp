@@ -64,6 +64,7 @@ int main(int argc, char **argv) {
   RegisterDrawSceneBenchmarks();
   RegisterBarStepBenchmark();
   RegisterZoomedBenchmarks();
+  RegisterFoldBenchmarks();
   TTargetReporter reporter(std::move(display.Reporter), display.IsText);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -11,6 +11,9 @@ void RegisterBarStepBenchmark();
 // RawFill and the costliest pictures again on the surfaces of 2x, 3x and 4x
 // screens, and the bar's step on the 2x one.
 void RegisterZoomedBenchmarks();
+// Every figure's net half folded, and closed (the main picture of the
+// figure alone), on the window's surface.
+void RegisterFoldBenchmarks();
 
 // RawFill's loop, on the surface as it is.
 namespace benchmark {
@@ -31,6 +34,8 @@ inline constexpr int BarStepZoom = 2;  // the common size of a shown window
 inline std::string ZoomedName(int ratio, const std::string &name) {
   return "Zoom" + std::to_string(ratio) + "/" + name;
 }
+inline constexpr char FoldPrefix[] = "Fold/";
+inline constexpr char FoldClosedPrefix[] = "FoldClosed/";
 
 // Every benchmark runs this many times, and the median of the runs stands for
 // it: RawFill and the pictures alike, so that a ratio compares figures taken

@@ -122,7 +122,7 @@ void TTargetReporter::Finalize() {
   const bool storedMet = JudgeTargets(out, raw, scenes);
   bool zoomedMet = true;
   for (const int ratio : ZoomedRatios) zoomedMet = JudgeZoomedTargets(out, ratio) && zoomedMet;
-  FTargetsMet = storedMet && zoomedMet;
+  FTargetsMet = JudgeFoldTarget(out) && zoomedMet && storedMet;
 }
 
 void TTargetReporter::PrintRatios(std::ostream &out, double raw,
@@ -202,4 +202,35 @@ bool TTargetReporter::JudgeZoomedTargets(std::ostream &out, int ratio) const {
         stepName.c_str(), step * MicrosecondsPerSecond, step / raw, MaxBarStepToRawFill,
         Verdict(stepMet));
   return sceneMet && stepMet;
+}
+
+// The worst ratio of a fold's frame to the closed fold of the same figure,
+// both from this run.
+bool TTargetReporter::JudgeFoldTarget(std::ostream &out) const {
+  double worst = 0;
+  std::string worstName;
+  double worstClosed = 0;
+  for (const auto &[name, seconds] : FSeconds) {
+    if (!name.starts_with(FoldPrefix)) continue;
+    const double closed =
+        Figure(FoldClosedPrefix + name.substr(std::string_view(FoldPrefix).size()));
+    if (closed <= 0) continue;
+    if (seconds / closed > worst) {
+      worst = seconds / closed;
+      worstName = name;
+      worstClosed = closed;
+    }
+  }
+  if (worst <= 0) {
+    out << "  fold: not judged; " << FoldPrefix << "* and " << FoldClosedPrefix
+        << "* must both run.\n";
+    return false;
+  }
+  const bool met = worst <= MaxFoldToPicture;
+  Print(
+      out,
+      "  fold, worst %s: %.1f us = %.2f x the picture of its figure (%.1f us); at most %.1f x: %s",
+      worstName.c_str(), worst * worstClosed * MicrosecondsPerSecond, worst,
+      worstClosed * MicrosecondsPerSecond, MaxFoldToPicture, Verdict(met));
+  return met;
 }

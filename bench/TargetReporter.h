@@ -27,8 +27,10 @@ struct TSceneSummary {
 // MaxSceneToRawFill, and the median BarStep at most MaxBarStepSeconds; on the
 // surfaces of 2x, 3x and 4x screens the worst picture at most
 // MaxSceneToRawFill of that surface's own RawFill, and on the 2x one the bar's
-// step (picture and repaint) at most MaxBarStepToRawFill of it. The summary
-// goes where the figures go when they are the console's text, else to
+// step (picture and repaint) at most MaxBarStepToRawFill of it; a frame of
+// the fold at most MaxFoldToPicture of the closed fold's (the main picture of
+// the same figure) for every figure. The summary goes where the figures go
+// when they are the console's text, else to
 // the error stream, so that JSON or CSV output stays well-formed.
 class TTargetReporter : public benchmark::BenchmarkReporter {
  public:
@@ -36,6 +38,8 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   static constexpr double MaxSceneToRawFill = 4.0;
   static constexpr double MaxBarStepToRawFill = 4.0;
   static constexpr double MaxBarStepSeconds = 0.3e-3;
+  // A frame of the fold against the picture of the same figure.
+  static constexpr double MaxFoldToPicture = 2.0;
 
   TTargetReporter(std::unique_ptr<benchmark::BenchmarkReporter> display, bool displayIsText);
 
@@ -52,6 +56,7 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
   void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeZoomedTargets(std::ostream &out, int ratio) const;
+  bool JudgeFoldTarget(std::ostream &out) const;
 
   // CPU seconds per iteration of each benchmark, by name.
   std::map<std::string, double> FSeconds;

@@ -2,19 +2,11 @@
 
 #include <cmath>
 
+#include "net/RigidMotion.h"
+
 namespace {
 
-// A turn and a shift in space: p goes to Turn p + Shift.
-struct TRigid {
-  double Turn[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  TVector3 Shift;
-
-  TVector3 operator()(TVector3 p) const {
-    return {Turn[0][0] * p.X + Turn[0][1] * p.Y + Turn[0][2] * p.Z + Shift.X,
-            Turn[1][0] * p.X + Turn[1][1] * p.Y + Turn[1][2] * p.Z + Shift.Y,
-            Turn[2][0] * p.X + Turn[2][1] * p.Y + Turn[2][2] * p.Z + Shift.Z};
-  }
-};
+using TRigid = TRigidMotion;
 
 // First inner, then outer.
 TRigid Then(const TRigid &inner, const TRigid &outer) {
@@ -67,6 +59,7 @@ std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fractio
                                     fraction * net.FoldAngles[static_cast<std::size_t>(edge)]);
       placed[f] = Then(turn, placed[static_cast<std::size_t>(net.Parent[f])]);
     }
+    folded[f].reserve(net.Corners[f].size());
     for (TPlanePoint p : net.Corners[f]) folded[f].push_back(placed[f]({p.X, p.Y, 0}));
   }
   return folded;

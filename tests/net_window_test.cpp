@@ -15,24 +15,32 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 
+#include "app/DragTurn.h"
+#include "app/FoldView.h"
 #include "app/NetExport.h"
 #include "app/NetView.h"
 #include "app/NetWindow.h"
 #include "app/PictureMenu.h"
 #include "app/VorlaneU.h"
+#include "drawing/MyImage.h"
 #include "harness/FirstPicture.h"
 #include "harness/ViewChoice.h"
+#include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
+#include "platform/TrackBar.h"
 #include "support/UserActions.h"
 
 namespace {
@@ -267,6 +275,108 @@ TEST_F(NetWindow, StepsThroughTheFiguresNets) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
   EXPECT_EQ(label(), QStringLiteral("1 / 1"));
   EXPECT_EQ(FNet->EdgeBox->value(), 30) << "nothing to step to, the edge chosen stays";
+}
+
+// The fold: the sheet while the net lies flat, the folding picture once the
+// slider leaves 0; closed, that picture is the main window's own.
+TEST_F(NetWindow, FoldSliderClosesTheNetIntoTheMainPicture) {
+  EXPECT_EQ(FNet->FoldSlider->value(), 0);
+  EXPECT_TRUE(FNet->View->isVisible());
+  EXPECT_FALSE(FNet->Fold->isVisible());
+  QImage previous;
+  for (const int percent : {10, 50, 90}) {
+    FNet->FoldSlider->setValue(percent);
+    EXPECT_FALSE(FNet->View->isVisible()) << percent;
+    EXPECT_TRUE(FNet->Fold->isVisible()) << percent;
+    const QImage stage = SharedImage(*FNet->Fold->Scene().Image()).copy();
+    EXPECT_NE(stage, previous) << percent;
+    previous = stage;
+  }
+  FNet->FoldSlider->setValue(100);
+  const QImage closed = SharedImage(*FNet->Fold->Scene().Image());
+  const QImage picture = SharedImage(*FForm->Image());
+  ASSERT_EQ(closed.size(), picture.size());
+  EXPECT_TRUE(closed == picture);
+  FNet->FoldSlider->setValue(0);
+  EXPECT_TRUE(FNet->View->isVisible());
+  EXPECT_FALSE(FNet->Fold->isVisible());
+}
+
+// ▶ folds from flat to closed in about three seconds, a step at each tick of
+// its timer (driven here), and from closed opens the net again; pressed while
+// it plays, it stops.
+TEST_F(NetWindow, PlayFoldsAndOpensInAboutThreeSeconds) {
+  QTest::mouseClick(FNet->PlayButton, Qt::LeftButton);
+  ASSERT_TRUE(FNet->FoldTimer->isActive());
+  EXPECT_TRUE(FNet->Fold->isVisible());
+  int ticks = 0;
+  while (FNet->FoldTimer->isActive() && ticks < 1000) {
+    FNet->PlayStep();
+    ++ticks;
+  }
+  EXPECT_EQ(FNet->FoldSlider->value(), 100);
+  const int milliseconds = ticks * FNet->FoldTimer->interval();
+  EXPECT_GE(milliseconds, 2500);
+  EXPECT_LE(milliseconds, 3500);
+
+  QTest::mouseClick(FNet->PlayButton, Qt::LeftButton);
+  for (int i = 0; i < 10; ++i) FNet->PlayStep();
+  EXPECT_EQ(FNet->FoldSlider->value(), 90);
+  QTest::mouseClick(FNet->PlayButton, Qt::LeftButton);
+  EXPECT_FALSE(FNet->FoldTimer->isActive());
+  EXPECT_EQ(FNet->FoldSlider->value(), 90);
+  // Played on from partly closed, it closes again; from closed it opens.
+  QTest::mouseClick(FNet->PlayButton, Qt::LeftButton);
+  while (FNet->FoldTimer->isActive()) FNet->PlayStep();
+  EXPECT_EQ(FNet->FoldSlider->value(), 100);
+  QTest::mouseClick(FNet->PlayButton, Qt::LeftButton);
+  while (FNet->FoldTimer->isActive()) FNet->PlayStep();
+  EXPECT_EQ(FNet->FoldSlider->value(), 0);
+  EXPECT_TRUE(FNet->View->isVisible());
+}
+
+// Dragging the folding picture turns its view as a drag turns the main
+// window's, and leaves the main window's view as it was.
+TEST_F(NetWindow, DraggingTheFoldTurnsItsView) {
+  FNet->FoldSlider->setValue(60);
+  const TControlChoices before = FNet->Fold->View();
+  const int mainLongitude = FForm->TrackBarKdo->Position();
+  TImageView *surface = FNet->Fold->ImageView();
+  const QPoint from(100, 100);
+  const QPoint to = from + QPoint(10 * TDragTurn::PixelsPerDegree, -4 * TDragTurn::PixelsPerDegree);
+  const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                        Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &event);
+  };
+  const QImage still = SharedImage(*FNet->Fold->Scene().Image()).copy();
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(FNet->Fold->View().Longitude, before.Longitude + 10);
+  // Upward raises the latitude bar's thumb, toward its smaller positions.
+  EXPECT_EQ(FNet->Fold->View().Latitude, before.Latitude - 4);
+  EXPECT_NE(SharedImage(*FNet->Fold->Scene().Image()), still);
+  EXPECT_EQ(FForm->TrackBarKdo->Position(), mainLongitude);
+  EXPECT_DOUBLE_EQ(FNet->Fold->Fraction(), 0.6);
+}
+
+// The fold folds the net shown: another net folds its own way and closes
+// into the same picture.
+TEST_F(NetWindow, FoldFollowsTheNetShown) {
+  harness::TViewChoice choice;
+  choice.SolidItem = 1;  // the cube
+  choice.OptionItem = 0;
+  harness::ChooseView(*FForm, choice);
+  FNet->FoldSlider->setValue(50);
+  const QImage first = SharedImage(*FNet->Fold->Scene().Image()).copy();
+  FNet->OtherNetButton->click();
+  EXPECT_EQ(FNet->NetIndex(), 1);
+  EXPECT_NE(SharedImage(*FNet->Fold->Scene().Image()), first);
+  FNet->FoldSlider->setValue(100);
+  EXPECT_TRUE(SharedImage(*FNet->Fold->Scene().Image()) == SharedImage(*FForm->Image()));
 }
 
 }  // namespace

@@ -289,6 +289,15 @@ QString NetIndexHelp() {
       "cube or an octahedron 11, whichever option shows it, every other figure 1");
 }
 
+QString FoldHelp() {
+  return QStringLiteral(
+             "with --net: instead of the sheet, the picture of the net folded %1..%2 per cent "
+             "of the way into the figure (\"折る\"), with the picture's options; at %2 it is "
+             "the picture of the figure without the body's edges")
+      .arg(MinFoldPercent)
+      .arg(MaxFoldPercent);
+}
+
 QCommandLineOption Flag(const char *name, const QString &description) {
   return QCommandLineOption(QString::fromLatin1(name), description);
 }
@@ -337,6 +346,7 @@ struct TOptionSet {
   QCommandLineOption NetIndex = Valued("net-index", "K", NetIndexHelp());
   QCommandLineOption NoTabs = Flag("no-tabs", QStringLiteral("no glue tabs and no numbers"));
   QCommandLineOption Dpi = Valued("dpi", "N", DpiHelp());
+  QCommandLineOption Fold = Valued("fold", "P", FoldHelp());
   QCommandLineOption Output{
       {QStringLiteral("o"), QStringLiteral("output")},
       QStringLiteral("the file to write, .png, .svg or .pdf (.mp4, .webm or .gif with "
@@ -352,7 +362,8 @@ struct TOptionSet {
   std::array<TGroup, 3> Groups() const {
     return {TGroup{&Solid, &Option, &BodyEdges, &NoPaintCommon, &Latitude, &Longitude, &Zoom, &Size,
                    &Fit, &Background, &Paper, &Landscape, &Caption, &Turntable, &Step, &Fps},
-            TGroup{&Net, &NetIndex, &EdgeMm, &NoTabs, &Dpi}, TGroup{&Output, &Help, &Version}};
+            TGroup{&Net, &NetIndex, &EdgeMm, &NoTabs, &Dpi, &Fold},
+            TGroup{&Output, &Help, &Version}};
   }
 
   TGroup All() const {
@@ -471,14 +482,29 @@ std::optional<QString> ReadValues(const QCommandLineParser &parser, const TOptio
                       options.NetIndex);
   if (!error && parser.isSet(set.Dpi))
     error = ReadWhole(name(set.Dpi), value(set.Dpi), MinNetDpi, MaxNetDpi, options.Dpi);
+  double percent = 0;
+  if (!error && parser.isSet(set.Fold))
+    error = ReadReal(name(set.Fold), value(set.Fold), MinFoldPercent, MaxFoldPercent,
+                     QStringLiteral(" per cent"), percent);
+  if (!error && parser.isSet(set.Fold)) options.Fold = percent / MaxFoldPercent;
   if (!error && parser.isSet(set.Output))
     error =
         ReadOutput(QStringLiteral("-o"), value(set.Output), parser.isSet(set.Turntable), options);
   return error;
 }
 
-// The options of a picture and those of a net, never together.
+// The options of a picture and those of a net's sheet, never together; a
+// fold stage is a picture of the net.
 std::optional<QString> MixedKinds(const QCommandLineParser &parser, const TOptionSet &set) {
+  const bool fold = parser.isSet(set.Fold);
+  if (fold && !parser.isSet(set.Net)) return QStringLiteral("--fold is for nets: add --net");
+  if (fold) {
+    for (const QCommandLineOption *option :
+         {&set.BodyEdges, &set.Turntable, &set.EdgeMm, &set.NoTabs, &set.Dpi})
+      if (parser.isSet(*option))
+        return QStringLiteral("--%1 is not for --fold").arg(option->names().last());
+    return std::nullopt;
+  }
   const bool net = parser.isSet(set.Net);
   for (const QCommandLineOption *option :
        {&set.BodyEdges, &set.Latitude, &set.Longitude, &set.Size, &set.Zoom, &set.Fit,
@@ -564,15 +590,15 @@ TParsedArguments ParseRenderArguments(const QStringList &arguments) {
     return Failure(turntable
                        ? QStringLiteral("no output file: give -o FILE.mp4, FILE.webm or FILE.gif")
                        : QStringLiteral("no output file: give -o FILE.png, FILE.svg or FILE.pdf"));
-  // A net is always on paper: upright A4 unless told otherwise.
-  if (options.Net && !options.Paper)
+  // A net's sheet is always on paper: upright A4 unless told otherwise.
+  if (options.Net && !options.Fold && !options.Paper)
     options.Paper = TPaperChoice{DefaultPaper, parser.isSet(set.Landscape)};
   for (const QCommandLineOption *onPaper : {&set.Landscape, &set.Caption}) {
     if (!options.Paper && parser.isSet(*onPaper))
       return Failure(QStringLiteral("--%1 is for a sheet of paper: add --paper")
                          .arg(onPaper->names().first()));
   }
-  if (!options.Net && options.Paper && options.Format != TPictureFormat::Pdf)
+  if ((!options.Net || options.Fold) && options.Paper && options.Format != TPictureFormat::Pdf)
     return Failure(QStringLiteral("--paper is for a PDF: write a .pdf file"));
   options.Caption = parser.isSet(set.Caption);
   if (options.Video && !KeepsTransparency(*options.Video) && options.Background.alpha() != 255)
@@ -653,5 +679,7 @@ QString RenderUsage() {
              "          vorlane-render --paper A4 --landscape --caption --background white \\\n"
              "                         -o handout.pdf\n"
              "          vorlane-render --turntable --fit --size 1280x720 -o turn.mp4\n"
-             "          vorlane-render --net --solid icosahedron --option truncated -o net.pdf\n");
+             "          vorlane-render --net --solid icosahedron --option truncated -o net.pdf\n"
+             "          vorlane-render --net --fold 50 --solid cube --option truncated -o "
+             "half.png\n");
 }

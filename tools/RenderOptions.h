@@ -56,6 +56,10 @@ struct TRenderOptions {
   int NetIndex = 1;
   // The PNG's dots per inch.
   int Dpi = DefaultNetDpi;
+  // --net --fold: instead of the sheet, the picture of the net folded by
+  // this fraction (0 flat, 1 closed into the figure), drawn as the main
+  // picture is, with its view options.
+  std::optional<double> Fold{};
 
   static QColor StoredBackground();
 };
@@ -89,6 +93,8 @@ constexpr int MaxNetDpi = 600;  // A3 at 600 is 7016 x 9921 pixels
 // figure's own count is checked once its nets are made.
 constexpr int MinNetIndex = 1;
 constexpr int MaxNetIndex = static_cast<int>(MostTreesTried);
+constexpr double MinFoldPercent = 0;
+constexpr double MaxFoldPercent = 100;
 
 // Reads the arguments that follow the program name. Touches no file.
 TParsedArguments ParseRenderArguments(const QStringList &arguments);

@@ -16,7 +16,7 @@ QString SizeText(QSize size) {
 
 }  // namespace
 
-std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options) {
+std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options, const TNet *net) {
   if (scene.Image()) return QStringLiteral("the scene had a drawing surface already");
   const QSize surface = options.SizeGiven ? options.Size : StoredSurfaceBounds.size();
   scene.ComputeRadii();
@@ -31,6 +31,7 @@ std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options) 
     image.SetResolution(options.Zoom);
   }
   scene.ChooseView(options.View);
+  if (net) scene.ShowFold(net, options.Fold.value_or(1));
   scene.DrawScene();
 
   const QSize bitmap(image.Bitmap().Width(), image.Bitmap().Height());

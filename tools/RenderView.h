@@ -8,6 +8,7 @@
 #include "tools/RenderOptions.h"
 
 class TScene;
+struct TNet;
 
 // Draws the view state of options with the scene alone, as the window's
 // handlers draw it but without any window: makes the scene's surface at the
@@ -15,8 +16,11 @@ class TScene;
 // or the given size at one pixel to a pixel with the origin in its middle),
 // sets the view through the control rules the handlers use, and draws. The
 // picture is then on the scene's surface; when none came out, a line says
-// why. The scene must not have made its surface yet.
-std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options);
+// why. The scene must not have made its surface yet. With a net, the
+// scene shows it folded by the options' fold, and net must outlive the
+// scene's drawing.
+std::optional<QString> RenderView(TScene &scene, const TRenderOptions &options,
+                                  const TNet *net = nullptr);
 
 // The values the controls would show for the view state of options: the
 // bars' positions where their thumbs stop, the body's edges as option 0

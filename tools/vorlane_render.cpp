@@ -77,6 +77,15 @@ QString NotEncoded(TPictureFormat format, const QString &reason) {
   return QStringLiteral("cannot write the picture: %1").arg(reason);
 }
 
+// The catalogue's solid and the figure that the options' view chooses.
+TSolidNumber SolidOf(const TRenderOptions &options) {
+  return options.View.SolidItem + MinSolid;
+}
+
+TFigure FigureOf(const TRenderOptions &options) {
+  return static_cast<TFigure>(options.View.OptionItem);
+}
+
 // One whole turn, each frame drawn by the scene as the encoder takes it.
 TVideoResult WriteTurn(TScene &scene, const TRenderOptions &options, TSafeFile &file) {
   TTurnFrames frames;
@@ -124,11 +133,13 @@ int Outcome(const TPictureSaveResult &saved, TPictureFormat format) {
   return ExitNotDrawn;
 }
 
-int Render(const TRenderOptions &options, TSafeFile &file) {
+// net: the net folded when a fold stage is asked for.
+int Render(const TRenderOptions &options, const TNet *net, TSafeFile &file) {
   TScene scene;
   TPictureSaveResult saved;
   try {
-    if (const std::optional<QString> problem = RenderView(scene, options))
+    if (const std::optional<QString> problem =
+            RenderView(scene, options, options.Fold ? net : nullptr))
       return Report(ExitNotDrawn, *problem);
     if (options.Video) return RenderVideo(scene, options, file);
     const QString caption = options.Caption ? PictureCaption(ShownChoices(options)) : QString();
@@ -144,15 +155,6 @@ int Render(const TRenderOptions &options, TSafeFile &file) {
   return Outcome(saved, options.Format);
 }
 
-// The catalogue's solid and the figure that the options' view chooses.
-TSolidNumber SolidOf(const TRenderOptions &options) {
-  return options.View.SolidItem + MinSolid;
-}
-
-TFigure FigureOf(const TRenderOptions &options) {
-  return static_cast<TFigure>(options.View.OptionItem);
-}
-
 TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
   TSheetOptions sheet;
   const TPaperChoice paper = options.Paper.value_or(TPaperChoice{});
@@ -164,21 +166,25 @@ TSheetOptions SheetOptionsOf(const TRenderOptions &options) {
   return sheet;
 }
 
+// The figure's net that --net-index picks, for its sheet or its fold; none,
+// with its line, past the figure's nets.
+std::optional<TNet> ChosenNet(const TRenderOptions &options) {
+  std::vector<TNet> nets = MakeAllNets(SolidOf(options), FigureOf(options));
+  const auto count = static_cast<int>(nets.size());
+  if (options.NetIndex <= count)
+    return std::move(nets[static_cast<std::size_t>(options.NetIndex - 1)]);
+  Report(ExitBadInput,
+         QStringLiteral("--net-index: %1 is outside 1..%2, the nets of %3")
+             .arg(options.NetIndex)
+             .arg(count)
+             .arg(QString::fromUtf8(FigureName(SolidOf(options), FigureOf(options)))));
+  return std::nullopt;
+}
+
 // The net needs no window: its sheet is laid before the application
 // exists, so that an edge that does not fit costs no toolkit.
-std::optional<TSheet> NetSheet(const TRenderOptions &options) {
-  const std::vector<TNet> nets = MakeAllNets(SolidOf(options), FigureOf(options));
-  const auto count = static_cast<int>(nets.size());
-  if (options.NetIndex > count) {
-    Report(ExitBadInput,
-           QStringLiteral("--net-index: %1 is outside 1..%2, the nets of %3")
-               .arg(options.NetIndex)
-               .arg(count)
-               .arg(QString::fromUtf8(FigureName(SolidOf(options), FigureOf(options)))));
-    return std::nullopt;
-  }
-  TSheet sheet =
-      LaySheet(nets[static_cast<std::size_t>(options.NetIndex - 1)], SheetOptionsOf(options));
+std::optional<TSheet> NetSheet(const TRenderOptions &options, const TNet &net) {
+  TSheet sheet = LaySheet(net, SheetOptionsOf(options));
   if (sheet.Fits) return sheet;
   Report(ExitBadInput,
          QStringLiteral("--edge-mm: at %1 mm the net does not fit %2 inside %3 mm "
@@ -231,9 +237,12 @@ int main(int argc, char **argv) {
   // removed by the safe file.
   if (parsed.Options.Video) CatchInterruptions();
 
+  std::optional<TNet> net;
   std::optional<TSheet> sheet;
   try {
-    if (parsed.Options.Net && !(sheet = NetSheet(parsed.Options))) return ExitBadInput;
+    if (parsed.Options.Net && !(net = ChosenNet(parsed.Options))) return ExitBadInput;
+    const bool onSheet = net && !parsed.Options.Fold;
+    if (onSheet && !(sheet = NetSheet(parsed.Options, *net))) return ExitBadInput;
   } catch (const std::exception &error) {
     return Report(ExitNotDrawn, QStringLiteral("the net could not be laid: %1").arg(error.what()));
   }
@@ -242,7 +251,7 @@ int main(int argc, char **argv) {
   // platform, whose font database would cost more than the picture.
   if (!sheet && !parsed.Options.Video && parsed.Options.Format == TPictureFormat::Png) {
     QCoreApplication application(argc, argv);
-    return Render(parsed.Options, file);
+    return Render(parsed.Options, net ? &*net : nullptr, file);
   }
   // The painters of the vector formats and the net's numbers need the
   // application's fonts and colours; the platform without a screen gives
@@ -251,5 +260,5 @@ int main(int argc, char **argv) {
   HideRuntimeFolderNotice();
   QGuiApplication application(argc, argv);
   if (sheet) return RenderNet(parsed.Options, *sheet, file);
-  return Render(parsed.Options, file);
+  return Render(parsed.Options, net ? &*net : nullptr, file);
 }

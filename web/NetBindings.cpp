@@ -1,16 +1,24 @@
 // The functions the page's net view (net-view.js) calls: the figure to
 // follow, the paper and the edge chosen, and what to show: the sheet's SVG
-// and its facts. Strings stay valid until the next call that changes the net.
+// and its facts, and the net folding into its figure. Strings stay valid until the next call that
+// changes the net.
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <string>
 
 #include "net/Paper.h"
+#include "web/PageFold.h"
 #include "web/PageNet.h"
 
 namespace {
 
 TPageNet Net;
+// The folding net, made when the view first folds, and again for a
+// picture of a new size.
+std::unique_ptr<TPageFold> Fold;
+// Per cent folded, the slider's values.
+constexpr double FoldPercent = 100;
 
 }  // namespace
 
@@ -94,6 +102,42 @@ EMSCRIPTEN_KEEPALIVE const char *NetFigureName() {
 }
 EMSCRIPTEN_KEEPALIVE const char *NetSvgDocument() {
   return Net.Svg().c_str();
+}
+
+// The fold (折る), on a surface made as the page's picture's.
+EMSCRIPTEN_KEEPALIVE void NetFoldOpen(int width, int height, double devicePixelRatio, double zoom) {
+  Fold = std::make_unique<TPageFold>(width, height, devicePixelRatio, zoom);
+}
+// The net shown, folded into its figure seen at the page's angles.
+EMSCRIPTEN_KEEPALIVE void NetFoldFollow(int latitude, int longitude) {
+  if (!Fold || !Net.Net()) return;
+  Fold->Follow(*Net.Net(), {.SolidItem = Net.SolidItem(),
+                            .OptionItem = Net.OptionItem(),
+                            .BodyEdges = false,
+                            .PaintCommon = Net.PaintCommon(),
+                            .Latitude = latitude,
+                            .Longitude = longitude});
+}
+EMSCRIPTEN_KEEPALIVE void NetFoldShow(int percent) {
+  if (Fold) Fold->SetFraction(percent / FoldPercent);
+}
+EMSCRIPTEN_KEEPALIVE void NetFoldMouseDown(int x, int y) {
+  if (Fold) Fold->MouseDown(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void NetFoldMouseMove(int x, int y) {
+  if (Fold) Fold->MouseMove(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void NetFoldMouseUp(int x, int y) {
+  if (Fold) Fold->MouseUp(x, y);
+}
+EMSCRIPTEN_KEEPALIVE const unsigned char *NetFoldPixels() {
+  return Fold ? Fold->Pixels() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int NetFoldWidth() {
+  return Fold ? Fold->PictureWidth() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int NetFoldHeight() {
+  return Fold ? Fold->PictureHeight() : 0;
 }
 
 }  // extern "C"

@@ -41,6 +41,12 @@ class TPageNet {
   const std::string &Title() const { return FTitle; }
   std::string_view Name() const;
   const std::string &Svg() const { return FSvg; }
+  // The net shown (null before the first figure), its figure's items and
+  // its hatch.
+  const TNet *Net() const { return FNet; }
+  int SolidItem() const { return FFigure.first - 1; }
+  int OptionItem() const { return FFigure.second; }
+  bool PaintCommon() const { return FOptions.PaintCommon; }
 
  private:
   void ResetEdge();

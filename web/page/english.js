@@ -49,6 +49,7 @@ const EnglishTexts = {
   NetOrientation1: 'Landscape',
   NetTabsLabel: 'Glue tabs',
   NetOther: 'Another net',
+  NetFoldLabel: 'Fold',
   NetSave: 'Save Picture…',
   NetPrint: 'Print…',
   NetClose: 'Close',
@@ -62,6 +63,8 @@ const EnglishLabels = {
   Toolbar: 'Picture',
   ImageMenu: 'Picture',
   NetOrientation: 'Orientation',
+  NetPlay: 'Fold the net closed (open it again when closed)',
+  NetFoldPicture: 'Fold',
 };
 
 // The words of the picture's description and its file.

@@ -5,7 +5,10 @@
 // SVG, the very file vorlane-render --net writes, at true scale; 印刷… and
 // the browser's own print put the sheet alone on a page of the chosen paper
 // without margins, its SVG as many CSS millimetres wide and high as the
-// paper, so that it prints at true scale.
+// paper, so that it prints at true scale. 折る folds the net into its
+// figure in the sheet's place, ▶ plays the fold in about three seconds, and
+// a drag turns the folding net's view; closed it is the page's picture of
+// the figure without the body's edges.
 'use strict';
 
 const SvgNamespace = 'http://www.w3.org/2000/svg';
@@ -16,6 +19,8 @@ const NetBusyText = PageEnglish ? EnglishWords.netBusy : '展開図を作って�
 const NetOtherTip = PageEnglish ? EnglishWords.netOtherTip('PgDown', 'PgUp')
                                 : '次の展開図（PgDown）、前の展開図（PgUp）';
 // The sheet in its place on the screen: the whole paper, fitted and centred.
+// The play: a hundred steps of one per cent, about three seconds.
+const NetFoldStepMs = 30;
 const NetSheetStyle = ':host { display: block; }\n' +
                       'svg { display: block; width: 100%; height: 100%; }';
 
@@ -38,8 +43,9 @@ function importSvg(text) {
 
 // The view's elements and their handlers; the module holds the net, the
 // paper and the edge. figureOf() gives the page's figure: its solid and
-// option items and whether its common faces are hatched.
-function createNetView(module, figureOf, download) {
+// option items and whether its common faces are hatched; pictureOf() gives the page's picture: its surface (width, height, ratio,
+// zoom) and its angles (latitude, longitude).
+function createNetView(module, figureOf, download, pictureOf) {
   const view = document.getElementById('NetView');
   const title = document.getElementById('NetTitle');
   const edgeBox = document.getElementById('NetEdge');
@@ -51,6 +57,14 @@ function createNetView(module, figureOf, download) {
   const numberLine = document.getElementById('NetNumber');
   otherButton.title = NetOtherTip;
   const sheetPlace = document.getElementById('NetSheet');
+  const foldSlider = document.getElementById('NetFold');
+  const playButton = document.getElementById('NetPlay');
+  const foldPlace = document.getElementById('NetFoldPlace');
+  const foldCanvas = document.getElementById('NetFoldPicture');
+  const foldContext = foldCanvas.getContext('2d');
+  let foldSurface = '';
+  let playTimer = 0;
+  let playStep = 1;
   // The sheet lives in its own tree, so that neither the page's style nor
   // its element names reach into it, nor the sheet's into the page.
   const sheetRoot = sheetPlace.attachShadow({ mode: 'open' });
@@ -106,6 +120,94 @@ function createNetView(module, figureOf, download) {
     pageSize.textContent = `@media print { @page { size: ${width}mm ${height}mm; margin: 0; } }`;
   }
 
+  // The fold: the sheet while the net lies flat and nothing plays, the
+  // folding net otherwise, drawn on a surface made as the page's picture's.
+  function showFold() {
+    const folding = Number(foldSlider.value) > 0 || playTimer !== 0;
+    sheetPlace.hidden = folding;
+    foldPlace.hidden = !folding;
+    if (!folding || isBusy() || !module._NetShown()) return;
+    const picture = pictureOf();
+    const surface = JSON.stringify([picture.width, picture.height, picture.ratio, picture.zoom]);
+    if (surface !== foldSurface) {
+      foldSurface = surface;
+      module._NetFoldOpen(picture.width, picture.height, picture.ratio, picture.zoom);
+      module._NetFoldFollow(picture.latitude, picture.longitude);
+    }
+    module._NetFoldShow(Number(foldSlider.value));
+    drawFold();
+  }
+  function drawFold() {
+    const width = module._NetFoldWidth();
+    const height = module._NetFoldHeight();
+    if (foldCanvas.width !== width) foldCanvas.width = width;
+    if (foldCanvas.height !== height) foldCanvas.height = height;
+    const ratio = pictureOf().ratio;
+    foldCanvas.style.width = `${width / ratio}px`;
+    foldCanvas.style.height = `${height / ratio}px`;
+    const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, module._NetFoldPixels(),
+                                         width * height * 4);
+    foldContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+  }
+  // A new figure folds from the page's angles.
+  function followFold() {
+    if (!foldSurface) return;
+    const picture = pictureOf();
+    module._NetFoldFollow(picture.latitude, picture.longitude);
+    showFold();
+  }
+  function stopPlay() {
+    clearInterval(playTimer);
+    playTimer = 0;
+  }
+  // From closed the play opens the net; from anywhere else it closes it;
+  // pressed while it plays, it stops.
+  function play() {
+    if (isBusy()) return;
+    if (playTimer) {
+      stopPlay();
+      showFold();
+      return;
+    }
+    playStep = Number(foldSlider.value) >= Number(foldSlider.max) ? -1 : 1;
+    playTimer = setInterval(() => {
+      foldSlider.value = String(Number(foldSlider.value) + playStep);
+      const value = Number(foldSlider.value);
+      if (value <= 0 || value >= Number(foldSlider.max)) stopPlay();
+      showFold();
+    }, NetFoldStepMs);
+    showFold();
+  }
+  // A drag on the folding net turns its view, in the page's pixels.
+  let foldDragging = false;
+  const foldPoint = (event) => {
+    const box = foldCanvas.getBoundingClientRect();
+    const scale = foldCanvas.width / pictureOf().ratio / box.width;
+    return [Math.round((event.clientX - box.left) * scale),
+            Math.round((event.clientY - box.top) * scale)];
+  };
+  foldCanvas.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    foldDragging = true;
+    foldCanvas.setPointerCapture(event.pointerId);
+    module._NetFoldMouseDown(...foldPoint(event));
+  });
+  foldCanvas.addEventListener('pointermove', (event) => {
+    if (!foldDragging) return;
+    module._NetFoldMouseMove(...foldPoint(event));
+    drawFold();
+  });
+  const endFoldDrag = (event) => {
+    if (!foldDragging) return;
+    foldDragging = false;
+    module._NetFoldMouseUp(...foldPoint(event));
+    drawFold();
+  };
+  foldCanvas.addEventListener('pointerup', endFoldDrag);
+  foldCanvas.addEventListener('pointercancel', endFoldDrag);
+  foldSlider.addEventListener('input', showFold);
+  playButton.addEventListener('click', play);
+
   // The page's figure, again: a new figure starts at its default edge. A
   // figure's first net takes its search a moment (about a second on a slow
   // machine): the view says so, and the browser shows that, before the
@@ -121,6 +223,7 @@ function createNetView(module, figureOf, download) {
       view.removeAttribute('aria-busy');
       module._NetFollow(figure.solid, figure.option, figure.paintCommon ? 1 : 0);
       showSheet();
+      followFold();
     };
     if (module._NetMade(figure.solid, figure.option)) {
       lay();
@@ -147,11 +250,12 @@ function createNetView(module, figureOf, download) {
   }
 
   // The next (1) or the previous (-1) of the figure's nets, at its default
-  // edge.
+  // edge; the fold folds the net shown.
   function step(by) {
     if (isBusy() || module._NetCount() < 2) return;
     module._NetStep(by);
     showSheet();
+    followFold();
   }
 
   function open() {
@@ -168,6 +272,7 @@ function createNetView(module, figureOf, download) {
   }
   function close() {
     if (!isOpen()) return;
+    stopPlay();
     view.hidden = true;
     view.removeAttribute('aria-busy');
     document.body.classList.remove('netopen');

@@ -214,7 +214,14 @@ function openPage(module) {
     solid: module._ShownSolidItem(),
     option: module._ShownOptionItem(),
     paintCommon: module._ShownPaintCommon() !== 0,
-  }), download);
+  }), download, () => ({
+    width: surfaceShown.width,
+    height: surfaceShown.height,
+    ratio: surfaceShown.ratio,
+    zoom: baseZoom * pinchFactor,
+    latitude: module._ShownLatitude(),
+    longitude: module._ShownLongitude(),
+  }));
 
   // After every event: the picture, the controls and the net follow the view.
   function show() {
