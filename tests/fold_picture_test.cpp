@@ -135,6 +135,7 @@ TEST_P(EveryNetFolds, ClosedIntoTheMainPictureAndHalfFoldedEachItsOwn) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QStringList view = {QStringLiteral("--solid"),     QString::number(c.Solid),
+                            QStringLiteral("--option"),    QStringLiteral("0"),
                             QStringLiteral("--latitude"),  QStringLiteral("20"),
                             QStringLiteral("--longitude"), QStringLiteral("-50")};
   const QString picture = folder.filePath(QStringLiteral("picture.png"));
