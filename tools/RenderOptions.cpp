@@ -291,9 +291,9 @@ QString NetIndexHelp() {
 
 QString FoldHelp() {
   return QStringLiteral(
-             "with --net: instead of the sheet, the picture of the net folded %1..%2 per cent "
-             "of the way into the figure (\"折る\"), with the picture's options; at %2 it is "
-             "the picture of the figure without the body's edges")
+             "with --net: instead of the sheet, the picture of the net (--net-index's) folded "
+             "%1..%2 per cent of the way into the figure (\"折る\"), with the picture's "
+             "options; at %2 it is the picture of the figure without the body's edges")
       .arg(MinFoldPercent)
       .arg(MaxFoldPercent);
 }
