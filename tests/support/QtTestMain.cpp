@@ -10,9 +10,10 @@
 namespace {
 
 // The window remembers the picture's size and the save dialog's folder: no
-// test reads or writes the user's own settings, and as the cases of one
-// program share its process, each starts with none, as in a process of its
-// own.
+// test reads or writes the user's own settings. Qt places the settings file
+// once per process, so the programs whose cases build the window run each
+// case in a process of its own (tests/CMakeLists.txt), which starts with
+// none.
 class TFreshSettings : public testing::EmptyTestEventListener {
  public:
   TFreshSettings() { MakeFresh(); }
