@@ -20,6 +20,8 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FoldMotion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FoldMotion.h
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.h
+    ${CMAKE_CURRENT_LIST_DIR}/FaceDepth.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FaceDepth.h
     ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HatchInsideFace.h
     ${CMAKE_CURRENT_LIST_DIR}/ModeByte.h
