@@ -79,7 +79,7 @@ void TScene::DrawFold() {
           FImage->IsFrontFace(polygon.Points[0], polygon.Points[1], polygon.Points[2]);
       SetFacePen(*FImage, front, color);
       DrawFacePolygon(*FImage, polygon);
-      const bool hatched = hatch && common[f] && HatchFits(*FImage, polygon, centre);
+      const bool hatched = hatch && common[f] && HatchFits(*FImage, polygon, centre, front);
       if (FRecording) RecordFacePolygon(*FRecording, *FImage, polygon, hatched, front);
       if (hatched) HatchFace(*FImage, centre, front);
     }

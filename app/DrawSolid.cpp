@@ -19,7 +19,7 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     DrawFacePolygon(*FImage, polygon);
     if (FFaceListener) FFaceListener->Face(polygon, Color);
     const TVector3 centre = FaceCentroid(face, n);
-    const bool hatched = hatch && HatchFits(*FImage, polygon, centre);
+    const bool hatched = hatch && HatchFits(*FImage, polygon, centre, front);
     if (FRecording) RecordFacePolygon(*FRecording, *FImage, polygon, hatched, front);
     if (hatched) HatchFace(*FImage, centre, front);
   }

@@ -38,7 +38,8 @@ void DrawFacePolygon(TMyImage &image, const TFacePolygon &polygon) {
     image.LineTo3(polygon.Points[static_cast<std::size_t>(i)]);
 }
 
-bool HatchFits(TMyImage &image, const TFacePolygon &polygon, TVector3 centre) {
+bool HatchFits(TMyImage &image, const TFacePolygon &polygon, TVector3 centre, bool front) {
+  if (FaceHatch(front).Style == bsClear) return false;
   double u = 0;
   double v = 0;
   image.Project(centre.X, centre.Y, centre.Z, u, v);

@@ -27,8 +27,9 @@ void SetFacePen(TMyImage &image, bool front, TColor color);
 void DrawFacePolygon(TMyImage &image, const TFacePolygon &polygon);
 // Whether the face just outlined gets its hatch, seeded at its centre: a
 // face too thin for its outline to enclose the seed gets none, since the
-// fill would run out over the picture.
-bool HatchFits(TMyImage &image, const TFacePolygon &polygon, TVector3 centre);
+// fill would run out over the picture, and neither does a face turned away,
+// whose clear brush would paint nothing.
+bool HatchFits(TMyImage &image, const TFacePolygon &polygon, TVector3 centre, bool front);
 // Hatches the polygon just drawn: a border fill from the centre up to the
 // face's own outline colour, so it stays inside that outline. A face turned
 // away gets a clear brush.
