@@ -103,5 +103,6 @@ TColor TCanvas::Resolve(TColor color) const {
 }
 
 void TCanvas::Changed() {
+  FFill.Forget();  // a region looked at before is stale
   if (FHost != nullptr) FHost->BitmapChanged();
 }

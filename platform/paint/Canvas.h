@@ -67,7 +67,7 @@ class TCanvas {
   // before a fill whose border may not close.
   template <typename TVisit>
   void VisitFillRegion(int x, int y, TColor color, TFillStyle style, TVisit &&visit) {
-    FFill.Fill(FBitmap, TPoint{x, y}, Resolve(color), style, visit);
+    FFill.Visit(FBitmap, TPoint{x, y}, Resolve(color), style, visit);
   }
 
   // Whether a fill whose region holds one run per row is found row by row

@@ -16,6 +16,12 @@
 // compared as plain RGB. The walk hands each run of the region's pixels to the
 // caller, who paints it. The work stack and the visited marks are kept
 // between fills: no allocation per fill once warm.
+//
+// A region is often looked at before it is painted (is it inside its face?):
+// the runs of a region found by rows are kept from the look, and a fill
+// from the same seed with the same colour on the same pixels paints them
+// without searching again. Whoever changes the pixels in between says so
+// (Forget).
 class TFloodFill {
  public:
   // Calls paint(y, left, right) once for every run of region pixels, columns
@@ -24,9 +30,28 @@ class TFloodFill {
   // handed over when the seed lies outside the bitmap or outside the region.
   template <typename TPaint>
   void Fill(TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TPaint &&paint) {
+    const TRegionKey key = KeyOf(bitmap, seed, color, style);
+    if (FKept && FKeptKey == key) {
+      FKept = false;
+      for (const TRowSpan &span : FSpans) paint(span.Y, span.Left, span.Right);
+      return;
+    }
+    Forget();
     WalkFloodFill(FStack, FVisited, FRowSpans ? &FSpans : nullptr, FWideSearch, bitmap, seed, color,
                   style, paint);
   }
+
+  // As Fill, for a visit that paints nothing; a region found by rows is kept
+  // for the fill that may follow.
+  template <typename TVisit>
+  void Visit(const TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style, TVisit &&visit) {
+    FKept = WalkFloodFill(FStack, FVisited, FRowSpans ? &FSpans : nullptr, FWideSearch, bitmap,
+                          seed, color, style, visit);
+    FKeptKey = KeyOf(bitmap, seed, color, style);
+  }
+
+  // The pixels have changed since the last visit: its region is stale.
+  void Forget() { FKept = false; }
 
   // Whether the walk may search for the ends of runs with the widest
   // vector instructions the processor has (the default), or must use the
@@ -37,12 +62,39 @@ class TFloodFill {
   // may be found row by row, without the full walk's marks and stack (the
   // default). Both find the same region; the full walk serves as the
   // reference that proves the rows' walk.
-  void SetRowSpans(bool allowed) { FRowSpans = allowed; }
+  void SetRowSpans(bool allowed) {
+    FRowSpans = allowed;
+    Forget();
+  }
 
  private:
+  // What decides a region: the pixels (which bitmap, at which size), the
+  // seed and the test.
+  struct TRegionKey {
+    const std::uint32_t *Pixels;
+    int Width;
+    int Height;
+    TPoint Seed;
+    TColor Color;
+    TFillStyle Style;
+
+    bool operator==(const TRegionKey &) const = default;
+  };
+
+  static TRegionKey KeyOf(const TBitmap &bitmap, TPoint seed, TColor color, TFillStyle style) {
+    return {bitmap.IsEmpty() ? nullptr : bitmap.Row(0),
+            bitmap.Width(),
+            bitmap.Height(),
+            seed,
+            color & TRegionTest::RgbMask,
+            style};
+  }
+
   std::vector<TRowSearch> FStack;
   TPixelMarks FVisited;
   std::vector<TRowSpan> FSpans;
   bool FWideSearch = true;
   bool FRowSpans = true;
+  bool FKept = false;
+  TRegionKey FKeptKey{};
 };

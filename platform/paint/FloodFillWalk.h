@@ -110,58 +110,59 @@ template <typename TSearch, typename TPaint>
 }
 
 // The region's runs painted from the walk of one run per row where the
-// region has that shape (spans given), else from the full walk.
+// region has that shape (spans given), else from the full walk. Says
+// whether the runs were found by rows: the spans then hold them.
 template <typename TSearch, typename TPaint>
-[[gnu::always_inline]] inline void FillRegion(std::vector<TRowSearch> &storage, TPixelMarks &marks,
+[[gnu::always_inline]] inline bool FillRegion(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                               std::vector<TRowSpan> *spans, const TBitmap &bitmap,
                                               TPoint seed, const TRegionTest test, TPaint &paint) {
   if (spans != nullptr) {
     TRowSpanWalk<TSearch> rowSpans(*spans, bitmap, test);
     if (rowSpans.Find(seed)) {
       for (const TRowSpan &span : *spans) paint(span.Y, span.Left, span.Right);
-      return;
+      return true;
     }
   }
   WalkRegion<TSearch>(storage, marks, bitmap, seed, test, paint);
+  return false;
 }
 
 template <typename TPaint>
-[[gnu::flatten]] void WalkPortable(std::vector<TRowSearch> &storage, TPixelMarks &marks,
+[[gnu::flatten]] bool WalkPortable(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                    std::vector<TRowSpan> *spans, const TBitmap &bitmap, TPoint seed,
                                    TRegionTest test, TPaint &paint) {
-  FillRegion<TPortableSearch>(storage, marks, spans, bitmap, seed, test, paint);
+  return FillRegion<TPortableSearch>(storage, marks, spans, bitmap, seed, test, paint);
 }
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
 template <typename TPaint>
-[[gnu::target("avx2"), gnu::flatten]] void WalkAvx2(std::vector<TRowSearch> &storage,
+[[gnu::target("avx2"), gnu::flatten]] bool WalkAvx2(std::vector<TRowSearch> &storage,
                                                     TPixelMarks &marks,
                                                     std::vector<TRowSpan> *spans,
                                                     const TBitmap &bitmap, TPoint seed,
                                                     TRegionTest test, TPaint &paint) {
-  FillRegion<TAvx2Search>(storage, marks, spans, bitmap, seed, test, paint);
+  return FillRegion<TAvx2Search>(storage, marks, spans, bitmap, seed, test, paint);
 }
 #endif
 
 // Walks the region of the fill from the seed (see TFloodFill::Fill), with
 // the AVX2 search where the processor has it and `wide` allows it, and by
-// rows alone where `spans` is given and the region allows it. The choice of
-// search is made once per fill: the processor's features are read from
-// memory.
+// rows alone where `spans` is given and the region allows it (the result
+// says so). The choice of search is made once per fill: the processor's
+// features are read from memory.
 template <typename TPaint>
-void WalkFloodFill(std::vector<TRowSearch> &storage, TPixelMarks &marks,
+bool WalkFloodFill(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                    std::vector<TRowSpan> *spans, bool wide, const TBitmap &bitmap, TPoint seed,
                    TColor color, TFillStyle style, TPaint &paint) {
-  if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height()) return;
+  if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height())
+    return false;
   const TRegionTest test{ColorToPixel(color) & TRegionTest::RgbMask, style == fsBorder};
-  if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return;
+  if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return false;
 #if defined(VORLANE_WIDE_RUN_SEARCH)
-  if (wide && __builtin_cpu_supports("avx2")) {
-    WalkAvx2(storage, marks, spans, bitmap, seed, test, paint);
-    return;
-  }
+  if (wide && __builtin_cpu_supports("avx2"))
+    return WalkAvx2(storage, marks, spans, bitmap, seed, test, paint);
 #else
   (void)wide;  // one search only
 #endif
-  WalkPortable(storage, marks, spans, bitmap, seed, test, paint);
+  return WalkPortable(storage, marks, spans, bitmap, seed, test, paint);
 }

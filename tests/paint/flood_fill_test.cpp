@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/paint/Canvas.h"
@@ -328,5 +330,101 @@ TEST(FloodFill, WindingRegion) {
   }
   EXPECT_EQ(yellow + black, Size * Size);
 }
+
+// A look at a region (VisitFillRegion) keeps the runs it found for a fill
+// that follows; whatever comes between, the fill paints what a fill without
+// the look paints. The region is a rectangle's inside, one run per row,
+// which is what the look keeps; a line across it splits it, so a fill from
+// a region gone stale would paint both halves.
+struct TLookThenFill {
+  const char *Name;
+  TPoint LookSeed;
+  TColor LookColor;
+  TFillStyle LookStyle;
+  std::function<void(TCanvas &)> Between;
+  TPoint FillSeed;
+};
+
+class FillAfterALook : public ::testing::TestWithParam<TLookThenFill> {};
+
+TEST_P(FillAfterALook, PaintsWhatAFillAlonePaints) {
+  const TLookThenFill &c = GetParam();
+  auto draw = [&](bool look) {
+    TBitmap bitmap = Bitmap(40, 30);
+    TCanvas canvas(bitmap);
+    canvas.SetPenColor(clBlue);
+    Outline(canvas, 3, 4, 33, 25);
+    if (look) {
+      int runs = 0;
+      canvas.VisitFillRegion(c.LookSeed.X, c.LookSeed.Y, c.LookColor, c.LookStyle,
+                             [&](int, int, int) { ++runs; });
+      EXPECT_GT(runs, 0) << "the look found no region";
+    }
+    c.Between(canvas);
+    canvas.SetBrushColor(clRed);
+    canvas.SetBrushStyle(bsBDiagonal);
+    canvas.FloodFill(c.FillSeed.X, c.FillSeed.Y, clBlue, fsBorder);
+    return bitmap;
+  };
+  const TBitmap looked = draw(true);
+  const TBitmap alone = draw(false);
+  EXPECT_EQ(looked, alone);
+  EXPECT_NE(alone, [] {
+    TBitmap outlined = Bitmap(40, 30);
+    TCanvas canvas(outlined);
+    canvas.SetPenColor(clBlue);
+    Outline(canvas, 3, 4, 33, 25);
+    return outlined;
+  }()) << "the fill painted nothing: the case proves nothing";
+}
+
+void LineAcross(TCanvas &canvas) {
+  canvas.SetPenColor(clBlue);
+  canvas.MoveTo(18, 0);
+  canvas.LineTo(18, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloodFill, FillAfterALook,
+    ::testing::Values(
+        TLookThenFill{"nothing between", {10, 10}, clBlue, fsBorder, [](TCanvas &) {}, {10, 10}},
+        TLookThenFill{"a line across between", {10, 10}, clBlue, fsBorder, LineAcross, {10, 10}},
+        TLookThenFill{
+            "a line across, the fill beyond it", {10, 10}, clBlue, fsBorder, LineAcross, {25, 10}},
+        TLookThenFill{"a fill with a clear brush between",
+                      {10, 10},
+                      clBlue,
+                      fsBorder,
+                      [](TCanvas &canvas) {
+                        canvas.SetBrushStyle(bsClear);
+                        canvas.FloodFill(10, 10, clBlue, fsBorder);
+                      },
+                      {10, 10}},
+        TLookThenFill{"another seed", {10, 10}, clBlue, fsBorder, [](TCanvas &) {}, {20, 15}},
+        TLookThenFill{
+            "another border colour", {10, 10}, clRed, fsBorder, [](TCanvas &) {}, {10, 10}},
+        TLookThenFill{
+            "the surface's colour", {10, 10}, clWhite, fsSurface, [](TCanvas &) {}, {10, 10}},
+        TLookThenFill{"the reference walk chosen between",
+                      {10, 10},
+                      clBlue,
+                      fsBorder,
+                      [](TCanvas &canvas) { canvas.SetFillByRows(false); },
+                      {10, 10}},
+        TLookThenFill{"a fill, then its own fill again",
+                      {10, 10},
+                      clBlue,
+                      fsBorder,
+                      [](TCanvas &canvas) {
+                        canvas.SetBrushColor(clLime);
+                        canvas.FloodFill(10, 10, clBlue, fsBorder);
+                      },
+                      {10, 10}}),
+    [](const ::testing::TestParamInfo<TLookThenFill> &info) {
+      std::string name;
+      for (const char *c = info.param.Name; *c != '\0'; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
 
 }  // namespace
