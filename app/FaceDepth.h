@@ -26,6 +26,9 @@ struct TPixelPolygon {
 struct TFaceEdges {
   const TPixelPolygon &Polygon;
   std::array<double, std::tuple_size_v<decltype(TFacePolygon::Points)>> Lengths{};
+  // Each edge from its corner to the next, turned round where the polygon
+  // winds the other way, so that a point inside lies to the left of all.
+  std::array<TPixelPoint, std::tuple_size_v<decltype(TFacePolygon::Points)>> Directions{};
   double Orientation = 1;
   bool HasArea = false;
 
