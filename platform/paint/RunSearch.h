@@ -54,6 +54,14 @@ struct TPortableSearch {
       const int hits = (KeyBits(row + x, test) | KeyBits(row + x + 4, test) << 4) ^ flip;
       if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
     }
+    // The last few pixels of a range of eight or more: the eight that end
+    // it, rather than a pixel at a time. Those of them already looked at
+    // had no hit, or the loop would have ended.
+    if (x < to && to - from >= 8) {
+      const int last = to - 8;
+      const int hits = (KeyBits(row + last, test) | KeyBits(row + last + 4, test) << 4) ^ flip;
+      return hits != 0 ? last + std::countr_zero(static_cast<unsigned>(hits)) : to;
+    }
 #endif
     for (; x < to; ++x) {
       if (test.IsKey(row[x]) == wantKey) return x;
@@ -103,6 +111,12 @@ struct TAvx2Search {
     for (; x + 16 <= to; x += 16) {
       const int hits = (KeyBits(row + x, key) | KeyBits(row + x + 8, key) << 8) ^ flip;
       if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+    }
+    // As the narrower search's end: the sixteen that end a long range.
+    if (x < to && to - from >= 16) {
+      const int last = to - 16;
+      const int hits = (KeyBits(row + last, key) | KeyBits(row + last + 8, key) << 8) ^ flip;
+      return hits != 0 ? last + std::countr_zero(static_cast<unsigned>(hits)) : to;
     }
     return TPortableSearch::FindRight(row, x, to, test, wanted);
   }
