@@ -1,6 +1,7 @@
 #include "platform/paint/InsideStrokes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "platform/paint/PaintSpan.h"
@@ -170,6 +171,185 @@ void SquareFlatLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel
   }
 }
 
+// A wide pen's disc, known when compiling: the half chord at each distance d
+// = 0 .. Width / 2 from its centre, the largest h with 4 * (h*h + d*d) <=
+// Width*Width, as the general stroke raster finds it.
+constexpr int IntegerSqrt(int value) {
+  int root = 0;
+  while ((root + 1) * (root + 1) <= value) ++root;
+  return root;
+}
+
+template <int Width>
+constexpr std::array<int, Width / 2 + 1> HalfChords() {
+  std::array<int, Width / 2 + 1> half{};
+  for (int distance = 0; distance <= Width / 2; ++distance) {
+    half[static_cast<std::size_t>(distance)] =
+        IntegerSqrt(Width * Width - 4 * distance * distance) / 2;
+  }
+  return half;
+}
+
+// The centres of one row of a line, as offsets along the row counted from the
+// line's start in the way it goes: they rise from row to row. A row with no
+// centre (before the line's first row or after its last) has the empty run,
+// whose ends lie far beyond any chord's reach and still add up in 32 bits.
+struct TCentreRun {
+  int First;
+  int Last;
+};
+
+constexpr TCentreRun NoCentres{1 << 30, -(1 << 30)};
+
+// A steep line's centres, row after row: one per row.
+class TSteepCentres {
+ public:
+  explicit TSteepCentres(const TInsideWalk &walk) : FRemainder(walk) {}
+
+  TCentreRun Next() {
+    const int here = FOffset;
+    FOffset += FRemainder.Step() ? 1 : 0;
+    return {here, here};
+  }
+
+ private:
+  TRemainder FRemainder;
+  int FOffset = 0;
+};
+
+// A flat line's centres (Minor > 0), row after row: the steps from the start
+// of the row to the one before the next row's start.
+class TFlatCentres {
+ public:
+  explicit TFlatCentres(const TInsideWalk &walk) : FStarts(walk) {}
+
+  TCentreRun Next() {
+    const int first = FStart;
+    FStart = FStarts.Next();
+    return {first, FStart - 1};
+  }
+
+ private:
+  TRowStarts FStarts;
+  int FStart = 0;
+};
+
+// A level line's centres (Minor == 0, a single point among them): one row.
+class TLevelCentres {
+ public:
+  explicit TLevelCentres(const TInsideWalk &walk) : FLast(walk.Major) {}
+
+  TCentreRun Next() const { return {0, FLast}; }
+
+ private:
+  int FLast;
+};
+
+// Where a wide stroke's rows go: its first row (Radius rows before the
+// line's first), the step from row to row, and the column of the line's start
+// with the way its offsets go across the columns.
+struct TWideRows {
+  std::uint32_t *First;
+  std::ptrdiff_t RowStep;
+  int Column;
+  int ColumnSign;
+};
+
+// The union of discs of a pen Width pixels wide (radius 1 to 6, chords that
+// vary) centred on the line's pixels, row by row in the walk's order. Row p
+// (p = -Radius .. rows - 1 + Radius from the line's first row) spans the
+// chords of the centres of rows p - Radius .. p + Radius, which a window
+// holds: a ring written twice over, so that the window is always one run of
+// slots, read at offsets known when compiling. The centres' offsets rise
+// from row to row and a disc's chord shortens alike on both sides of its row,
+// so where every row of the window has centres, a row's near end comes from
+// the rows before it alone and its far end from those after it, as a mirror
+// row's centre lies no further out with a chord as long; the rows within the
+// radius of the line's ends gather from the whole window. The chords are
+// constants; a row is painted as one span.
+template <int Width, typename TCentres>
+[[gnu::flatten]] void WideWalk(const TWideRows &rows, int centreRows, TCentres centres,
+                               std::uint32_t pixel) {
+  constexpr int Radius = Width / 2;
+  constexpr int Window = 2 * Radius + 1;
+  constexpr std::array<int, Radius + 1> Half = HalfChords<Width>();
+  std::array<int, 2 * Window> firsts;
+  std::array<int, 2 * Window> lasts;
+  firsts.fill(NoCentres.First);
+  lasts.fill(NoCentres.Last);
+  int oldest = 0;              // the window is the slots oldest .. oldest + Window - 1
+  std::ptrdiff_t painted = 0;  // rows painted; no pointer is stepped past the last
+
+  auto feed = [&](TCentreRun run) {
+    const auto slot = static_cast<std::size_t>(oldest);
+    firsts[slot] = firsts[slot + Window] = run.First;
+    lasts[slot] = lasts[slot + Window] = run.Last;
+    oldest = oldest + 1 == Window ? 0 : oldest + 1;
+  };
+  auto paint = [&](int low, int high) {
+    const int left = rows.Column + (rows.ColumnSign > 0 ? low : -high);
+    FillPixels(rows.First + painted * rows.RowStep + left, high - low + 1, pixel);
+    ++painted;
+  };
+  auto gatherWhole = [&] {
+    const int *first = firsts.data() + oldest;
+    const int *last = lasts.data() + oldest;
+    int low = first[Radius] - Half[0];
+    int high = last[Radius] + Half[0];
+    for (int distance = 1; distance <= Radius; ++distance) {
+      const int half = Half[static_cast<std::size_t>(distance)];
+      low = std::min({low, first[Radius - distance] - half, first[Radius + distance] - half});
+      high = std::max({high, last[Radius - distance] + half, last[Radius + distance] + half});
+    }
+    paint(low, high);
+  };
+  auto gatherOneSided = [&] {
+    const int *first = firsts.data() + oldest;
+    const int *last = lasts.data() + oldest;
+    int low = first[Radius] - Half[0];
+    int high = last[Radius] + Half[0];
+    for (int distance = 1; distance <= Radius; ++distance) {
+      const int half = Half[static_cast<std::size_t>(distance)];
+      low = std::min(low, first[Radius - distance] - half);
+      high = std::max(high, last[Radius + distance] + half);
+    }
+    paint(low, high);
+  };
+
+  const int lastRow = centreRows - 1 + Radius;
+  int row = -Radius;
+  for (; row < Radius && row <= lastRow; ++row) {
+    feed(row + Radius < centreRows ? centres.Next() : NoCentres);
+    gatherWhole();
+  }
+  for (; row < centreRows - Radius; ++row) {
+    feed(centres.Next());
+    gatherOneSided();
+  }
+  for (; row <= lastRow; ++row) {
+    feed(row + Radius < centreRows ? centres.Next() : NoCentres);
+    gatherWhole();
+  }
+}
+
+template <int Width>
+void WideInsideLineOf(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
+  constexpr int Radius = Width / 2;
+  const bool steep = IsSteep(from, to);
+  const TInsideWalk walk =
+      steep ? WalkAlong(from.Y, to.Y, from.X, to.X) : WalkAlong(from.X, to.X, from.Y, to.Y);
+  const int rowSign = steep ? walk.MajorSign : walk.MinorSign;
+  const TWideRows rows{bitmap.Row(from.Y - rowSign * Radius), rowSign * bitmap.Stride(), from.X,
+                       steep ? walk.MinorSign : walk.MajorSign};
+  if (steep) {
+    WideWalk<Width>(rows, walk.Major + 1, TSteepCentres(walk), pixel);
+  } else if (walk.Minor > 0) {
+    WideWalk<Width>(rows, walk.Minor + 1, TFlatCentres(walk), pixel);
+  } else {
+    WideWalk<Width>(rows, 1, TLevelCentres(walk), pixel);
+  }
+}
+
 }  // namespace
 
 void ThinInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
@@ -193,5 +373,40 @@ void SquareInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pix
     SquareSteepLine(bitmap, from, to, pixel);
   } else {
     SquareFlatLine(bitmap, from, to, pixel);
+  }
+}
+
+bool HasWideInsideWalk(int width) {
+  return width == 2 || (width >= 4 && width <= WideInsideWidest);
+}
+
+void WideInsideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pixel) {
+  switch (width) {
+    case 2:
+      return WideInsideLineOf<2>(bitmap, from, to, pixel);
+    case 3:
+      return SquareInsideLine(bitmap, from, to, pixel);
+    case 4:
+      return WideInsideLineOf<4>(bitmap, from, to, pixel);
+    case 5:
+      return WideInsideLineOf<5>(bitmap, from, to, pixel);
+    case 6:
+      return WideInsideLineOf<6>(bitmap, from, to, pixel);
+    case 7:
+      return WideInsideLineOf<7>(bitmap, from, to, pixel);
+    case 8:
+      return WideInsideLineOf<8>(bitmap, from, to, pixel);
+    case 9:
+      return WideInsideLineOf<9>(bitmap, from, to, pixel);
+    case 10:
+      return WideInsideLineOf<10>(bitmap, from, to, pixel);
+    case 11:
+      return WideInsideLineOf<11>(bitmap, from, to, pixel);
+    case 12:
+      return WideInsideLineOf<12>(bitmap, from, to, pixel);
+    case 13:
+      return WideInsideLineOf<13>(bitmap, from, to, pixel);
+    default:
+      return;  // no walk of its own: see HasWideInsideWalk
   }
 }
