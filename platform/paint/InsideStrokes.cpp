@@ -245,15 +245,64 @@ class TLevelCentres {
   int FLast;
 };
 
-// Where a wide stroke's rows go: its first row (Radius rows before the
-// line's first), the step from row to row, and the column of the line's start
-// with the way its offsets go across the columns.
-struct TWideRows {
-  std::uint32_t *First;
-  std::ptrdiff_t RowStep;
-  int Column;
-  int ColumnSign;
-};
+// How a line's centres move across the columns from row to row: a steep
+// line's by at most one, a flat line's (whose rows hold runs) by at least one.
+enum class TLean { Steep, Flat };
+
+// Which rows of the window can give a row its near end, found when
+// compiling: row p - d's near end, first(p - d) - Half[d], is never further
+// out than another row's where the lean guarantees it. A steep line's
+// first(p - d) >= first(p - e) - (d - e) for e < d, so row p - e reaches as
+// far where (d - e) + Half[d] <= Half[e]; a flat line's first(p - e) <=
+// first(p - d) - (e - d) for e > d, so row p - e reaches as far where
+// Half[d] - Half[e] <= e - d. The far ends, from rows p + d, mirror this.
+// Row p itself (steep) or row p - Radius (flat) is always kept, so every
+// chain of rows left out ends at a row kept.
+template <int Width, TLean Lean>
+constexpr std::array<bool, Width / 2 + 1> RowsThatReach() {
+  constexpr int Radius = Width / 2;
+  constexpr std::array<int, Radius + 1> half = HalfChords<Width>();
+  std::array<bool, Radius + 1> reach{};
+  for (int d = 0; d <= Radius; ++d) {
+    reach[static_cast<std::size_t>(d)] = true;
+    for (int e = 0; e <= Radius; ++e) {
+      const int halfD = half[static_cast<std::size_t>(d)];
+      const int halfE = half[static_cast<std::size_t>(e)];
+      const bool covered = Lean == TLean::Steep ? e < d && (d - e) + halfD <= halfE
+                                                : e > d && halfD - halfE <= e - d;
+      if (covered) reach[static_cast<std::size_t>(d)] = false;
+    }
+  }
+  return reach;
+}
+
+// The widest a steep line's row can be: its centre's chord, or a row's
+// within the radius whose centre lies up to d columns further out.
+template <int Width>
+constexpr int SteepRowLongest() {
+  constexpr std::array<int, Width / 2 + 1> half = HalfChords<Width>();
+  int reach = 0;
+  for (int d = 0; d <= Width / 2; ++d)
+    reach = std::max(reach, d + half[static_cast<std::size_t>(d)]);
+  return 2 * reach + 1;
+}
+
+// Sets count pixels (Shortest <= count <= Longest, both known when
+// compiling) with a fixed few stores of the widest group that fits the
+// shortest count: the first and the last group, and one in the middle where
+// two do not reach; a longer row is left to FillPixels.
+template <int Shortest, int Longest>
+[[gnu::always_inline]] inline void FillBoundedRun(std::uint32_t *pixels, int count,
+                                                  std::uint32_t value) {
+  constexpr int Group = Shortest >= 8 ? 8 : Shortest >= 4 ? 4 : Shortest >= 2 ? 2 : 1;
+  if constexpr (Longest > 3 * Group) {
+    FillPixels(pixels, count, value);
+  } else {
+    StoreGroup<Group>(pixels, value);
+    if constexpr (Longest > 2 * Group) StoreGroup<Group>(pixels + (count - Group) / 2, value);
+    if constexpr (Longest > Group) StoreGroup<Group>(pixels + count - Group, value);
+  }
+}
 
 // The union of discs of a pen Width pixels wide (radius 1 to 6, chords that
 // vary) centred on the line's pixels, row by row in the walk's order. Row p
@@ -261,18 +310,23 @@ struct TWideRows {
 // chords of the centres of rows p - Radius .. p + Radius, which a window
 // holds: a ring written twice over, so that the window is always one run of
 // slots, read at offsets known when compiling. The centres' offsets rise
-// from row to row and a disc's chord shortens alike on both sides of its row,
-// so where every row of the window has centres, a row's near end comes from
-// the rows before it alone and its far end from those after it, as a mirror
-// row's centre lies no further out with a chord as long; the rows within the
+// from row to row and a disc's chord shortens alike on both sides of its
+// row, so where every row of the window has centres, a row's near end comes
+// from the rows before it alone and its far end from those after it, as a
+// mirror row's centre lies no further out with a chord as long; of those,
+// only the rows the lean lets reach (RowsThatReach). The rows within the
 // radius of the line's ends gather from the whole window. The chords are
-// constants; a row is painted as one span.
-template <int Width, typename TCentres>
-[[gnu::flatten]] void WideWalk(const TWideRows &rows, int centreRows, TCentres centres,
-                               std::uint32_t pixel) {
+// constants; a row is painted as one span, a steep line's with fixed stores.
+// ColumnSign is the way the offsets go across the columns from `column`,
+// the line's start; `first` is the stroke's first row, Radius rows before
+// the line's, and rowStep the step from row to row.
+template <int Width, TLean Lean, int ColumnSign, typename TCentres>
+[[gnu::flatten]] void WideWalk(std::uint32_t *first, std::ptrdiff_t rowStep, int column,
+                               int centreRows, TCentres centres, std::uint32_t pixel) {
   constexpr int Radius = Width / 2;
   constexpr int Window = 2 * Radius + 1;
   constexpr std::array<int, Radius + 1> Half = HalfChords<Width>();
+  constexpr std::array<bool, Radius + 1> Reach = RowsThatReach<Width, Lean>();
   std::array<int, 2 * Window> firsts;
   std::array<int, 2 * Window> lasts;
   firsts.fill(NoCentres.First);
@@ -286,34 +340,40 @@ template <int Width, typename TCentres>
     lasts[slot] = lasts[slot + Window] = run.Last;
     oldest = oldest + 1 == Window ? 0 : oldest + 1;
   };
-  auto paint = [&](int low, int high) {
-    const int left = rows.Column + (rows.ColumnSign > 0 ? low : -high);
-    FillPixels(rows.First + painted * rows.RowStep + left, high - low + 1, pixel);
-    ++painted;
+  auto rowStart = [&](int low, int high) {
+    return first + painted * rowStep + (ColumnSign > 0 ? column + low : column - high);
   };
   auto gatherWhole = [&] {
-    const int *first = firsts.data() + oldest;
-    const int *last = lasts.data() + oldest;
-    int low = first[Radius] - Half[0];
-    int high = last[Radius] + Half[0];
-    for (int distance = 1; distance <= Radius; ++distance) {
-      const int half = Half[static_cast<std::size_t>(distance)];
-      low = std::min({low, first[Radius - distance] - half, first[Radius + distance] - half});
-      high = std::max({high, last[Radius - distance] + half, last[Radius + distance] + half});
+    const int *firstOf = firsts.data() + oldest;
+    const int *lastOf = lasts.data() + oldest;
+    int low = firstOf[Radius] - Half[0];
+    int high = lastOf[Radius] + Half[0];
+    for (int d = 1; d <= Radius; ++d) {
+      const int half = Half[static_cast<std::size_t>(d)];
+      low = std::min({low, firstOf[Radius - d] - half, firstOf[Radius + d] - half});
+      high = std::max({high, lastOf[Radius - d] + half, lastOf[Radius + d] + half});
     }
-    paint(low, high);
+    FillPixels(rowStart(low, high), high - low + 1, pixel);
+    ++painted;
   };
   auto gatherOneSided = [&] {
-    const int *first = firsts.data() + oldest;
-    const int *last = lasts.data() + oldest;
-    int low = first[Radius] - Half[0];
-    int high = last[Radius] + Half[0];
-    for (int distance = 1; distance <= Radius; ++distance) {
-      const int half = Half[static_cast<std::size_t>(distance)];
-      low = std::min(low, first[Radius - distance] - half);
-      high = std::max(high, last[Radius + distance] + half);
+    const int *firstOf = firsts.data() + oldest;
+    const int *lastOf = lasts.data() + oldest;
+    int low = NoCentres.First;
+    int high = NoCentres.Last;
+    for (int d = 0; d <= Radius; ++d) {
+      if (!Reach[static_cast<std::size_t>(d)]) continue;
+      const int half = Half[static_cast<std::size_t>(d)];
+      low = std::min(low, firstOf[Radius - d] - half);
+      high = std::max(high, lastOf[Radius + d] + half);
     }
-    paint(low, high);
+    if constexpr (Lean == TLean::Steep) {
+      FillBoundedRun<2 * Half[0] + 1, SteepRowLongest<Width>()>(rowStart(low, high), high - low + 1,
+                                                                pixel);
+    } else {
+      FillPixels(rowStart(low, high), high - low + 1, pixel);
+    }
+    ++painted;
   };
 
   const int lastRow = centreRows - 1 + Radius;
@@ -332,21 +392,37 @@ template <int Width, typename TCentres>
   }
 }
 
+// The walk compiled for the way the line's offsets go across the columns.
+template <int Width, TLean Lean, typename TCentres>
+void WideWalkEitherWay(std::uint32_t *first, std::ptrdiff_t rowStep, int column, int columnSign,
+                       int centreRows, TCentres centres, std::uint32_t pixel) {
+  if (columnSign > 0) {
+    WideWalk<Width, Lean, 1>(first, rowStep, column, centreRows, centres, pixel);
+  } else {
+    WideWalk<Width, Lean, -1>(first, rowStep, column, centreRows, centres, pixel);
+  }
+}
+
 template <int Width>
 void WideInsideLineOf(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
   constexpr int Radius = Width / 2;
-  const bool steep = IsSteep(from, to);
-  const TInsideWalk walk =
-      steep ? WalkAlong(from.Y, to.Y, from.X, to.X) : WalkAlong(from.X, to.X, from.Y, to.Y);
-  const int rowSign = steep ? walk.MajorSign : walk.MinorSign;
-  const TWideRows rows{bitmap.Row(from.Y - rowSign * Radius), rowSign * bitmap.Stride(), from.X,
-                       steep ? walk.MinorSign : walk.MajorSign};
-  if (steep) {
-    WideWalk<Width>(rows, walk.Major + 1, TSteepCentres(walk), pixel);
-  } else if (walk.Minor > 0) {
-    WideWalk<Width>(rows, walk.Minor + 1, TFlatCentres(walk), pixel);
+  if (IsSteep(from, to)) {
+    const TInsideWalk walk = WalkAlong(from.Y, to.Y, from.X, to.X);
+    std::uint32_t *const first = bitmap.Row(from.Y - walk.MajorSign * Radius);
+    WideWalkEitherWay<Width, TLean::Steep>(first, walk.MajorSign * bitmap.Stride(), from.X,
+                                           walk.MinorSign, walk.Major + 1, TSteepCentres(walk),
+                                           pixel);
+    return;
+  }
+  const TInsideWalk walk = WalkAlong(from.X, to.X, from.Y, to.Y);
+  std::uint32_t *const first = bitmap.Row(from.Y - walk.MinorSign * Radius);
+  const std::ptrdiff_t rowStep = walk.MinorSign * bitmap.Stride();
+  if (walk.Minor > 0) {
+    WideWalkEitherWay<Width, TLean::Flat>(first, rowStep, from.X, walk.MajorSign, walk.Minor + 1,
+                                          TFlatCentres(walk), pixel);
   } else {
-    WideWalk<Width>(rows, 1, TLevelCentres(walk), pixel);
+    WideWalkEitherWay<Width, TLean::Flat>(first, rowStep, from.X, walk.MajorSign, 1,
+                                          TLevelCentres(walk), pixel);
   }
 }
 
