@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/paint/PaintSpan.h"
 
@@ -276,6 +277,15 @@ constexpr std::array<bool, Width / 2 + 1> RowsThatReach() {
   return reach;
 }
 
+// The nearest of those rows to the row gathered, on either side.
+template <int Width, TLean Lean>
+constexpr int NearestRowThatReaches() {
+  constexpr std::array<bool, Width / 2 + 1> reach = RowsThatReach<Width, Lean>();
+  int d = 0;
+  while (!reach[static_cast<std::size_t>(d)]) ++d;
+  return d;
+}
+
 // The widest a steep line's row can be: its centre's chord, or a row's
 // within the radius whose centre lies up to d columns further out.
 template <int Width>
@@ -302,6 +312,17 @@ template <int Shortest, int Longest>
     if constexpr (Longest > 2 * Group) StoreGroup<Group>(pixels + (count - Group) / 2, value);
     if constexpr (Longest > Group) StoreGroup<Group>(pixels + count - Group, value);
   }
+}
+
+// Calls body.template operator()<D>() for D = 0 .. Count - 1, each call
+// compiled on its own: a loop over a pen's rows with D known in each step,
+// which compilers otherwise leave a loop with a test per step.
+template <int Count, typename TBody>
+[[gnu::always_inline]] inline void ForEachDistance(TBody &&body) {
+  [&]<int... D>(std::integer_sequence<int, D...>) {
+    (body.template operator()<D>(), ...);
+  }
+  (std::make_integer_sequence<int, Count>{});
 }
 
 // The union of discs of a pen Width pixels wide (radius 1 to 6, chords that
@@ -348,25 +369,28 @@ template <int Width, TLean Lean, int ColumnSign, typename TCentres>
     const int *lastOf = lasts.data() + oldest;
     int low = firstOf[Radius] - Half[0];
     int high = lastOf[Radius] + Half[0];
-    for (int d = 1; d <= Radius; ++d) {
-      const int half = Half[static_cast<std::size_t>(d)];
-      low = std::min({low, firstOf[Radius - d] - half, firstOf[Radius + d] - half});
-      high = std::max({high, lastOf[Radius - d] + half, lastOf[Radius + d] + half});
-    }
+    ForEachDistance<Radius>([&]<int Step>() {
+      constexpr int D = Step + 1;
+      constexpr int HalfChord = Half[D];
+      low = std::min({low, firstOf[Radius - D] - HalfChord, firstOf[Radius + D] - HalfChord});
+      high = std::max({high, lastOf[Radius - D] + HalfChord, lastOf[Radius + D] + HalfChord});
+    });
     FillPixels(rowStart(low, high), high - low + 1, pixel);
     ++painted;
   };
+  constexpr int Nearest = NearestRowThatReaches<Width, Lean>();
   auto gatherOneSided = [&] {
     const int *firstOf = firsts.data() + oldest;
     const int *lastOf = lasts.data() + oldest;
-    int low = NoCentres.First;
-    int high = NoCentres.Last;
-    for (int d = 0; d <= Radius; ++d) {
-      if (!Reach[static_cast<std::size_t>(d)]) continue;
-      const int half = Half[static_cast<std::size_t>(d)];
-      low = std::min(low, firstOf[Radius - d] - half);
-      high = std::max(high, lastOf[Radius + d] + half);
-    }
+    int low = firstOf[Radius - Nearest] - Half[Nearest];
+    int high = lastOf[Radius + Nearest] + Half[Nearest];
+    ForEachDistance<Radius - Nearest>([&]<int Step>() {
+      constexpr int D = Nearest + Step + 1;
+      if constexpr (Reach[D]) {
+        low = std::min(low, firstOf[Radius - D] - Half[D]);
+        high = std::max(high, lastOf[Radius + D] + Half[D]);
+      }
+    });
     if constexpr (Lean == TLean::Steep) {
       FillBoundedRun<2 * Half[0] + 1, SteepRowLongest<Width>()>(rowStart(low, high), high - low + 1,
                                                                 pixel);
