@@ -450,6 +450,24 @@ void WideInsideLineOf(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pix
   }
 }
 
+// The walk of each width from 0 to WideInsideWidest, where there is one.
+using TWideInsideWalk = void (*)(TBitmap &, TPoint, TPoint, std::uint32_t);
+
+template <int Width>
+constexpr TWideInsideWalk WalkOfWidth() {
+  if constexpr (Width == 2 || Width > 3) return &WideInsideLineOf<Width>;
+  return nullptr;
+}
+
+template <int... Widths>
+constexpr std::array<TWideInsideWalk, sizeof...(Widths)> WalksOfWidths(
+    std::integer_sequence<int, Widths...>) {
+  return {WalkOfWidth<Widths>()...};
+}
+
+constexpr std::array<TWideInsideWalk, WideInsideWidest + 1> WideInsideWalks =
+    WalksOfWidths(std::make_integer_sequence<int, WideInsideWidest + 1>{});
+
 }  // namespace
 
 void ThinInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
@@ -481,32 +499,9 @@ bool HasWideInsideWalk(int width) {
 }
 
 void WideInsideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pixel) {
-  switch (width) {
-    case 2:
-      return WideInsideLineOf<2>(bitmap, from, to, pixel);
-    case 3:
-      return SquareInsideLine(bitmap, from, to, pixel);
-    case 4:
-      return WideInsideLineOf<4>(bitmap, from, to, pixel);
-    case 5:
-      return WideInsideLineOf<5>(bitmap, from, to, pixel);
-    case 6:
-      return WideInsideLineOf<6>(bitmap, from, to, pixel);
-    case 7:
-      return WideInsideLineOf<7>(bitmap, from, to, pixel);
-    case 8:
-      return WideInsideLineOf<8>(bitmap, from, to, pixel);
-    case 9:
-      return WideInsideLineOf<9>(bitmap, from, to, pixel);
-    case 10:
-      return WideInsideLineOf<10>(bitmap, from, to, pixel);
-    case 11:
-      return WideInsideLineOf<11>(bitmap, from, to, pixel);
-    case 12:
-      return WideInsideLineOf<12>(bitmap, from, to, pixel);
-    case 13:
-      return WideInsideLineOf<13>(bitmap, from, to, pixel);
-    default:
-      return;  // no walk of its own: see HasWideInsideWalk
+  if (width == 3) {
+    SquareInsideLine(bitmap, from, to, pixel);
+  } else if (HasWideInsideWalk(width)) {
+    WideInsideWalks[static_cast<std::size_t>(width)](bitmap, from, to, pixel);
   }
 }
