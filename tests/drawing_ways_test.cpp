@@ -1,8 +1,11 @@
 // The quick ways of the drawing path against the plain ones they stand in
 // for, over whole pictures: every solid and option, the body's edges on and
 // the common faces painted, on a grid of angles at zooms 1 to 4. Two scenes
-// draw each view, one by the quick ways and one by the plain ones, and the
-// two surfaces must be the same pixel for pixel.
+// draw each view, one by the quick way and one by the plain one, and the
+// two surfaces must be the same pixel for pixel: the hatch found row by row
+// or by the full walk, and the strokes inside the surface (the thin pen, the
+// body's edges and the faces turned away at every zoom) by the walks made
+// for their pens or by the general stroke raster.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -34,15 +37,22 @@ std::string FirstDifference(const TBitmap &quick, const TBitmap &plain) {
   return {};
 }
 
+// Which of the quick ways a scene draws by.
+struct TDrawingWays {
+  bool FillByRows;
+  bool StrokeWalks;
+};
+
 class TDrawnScene {
  public:
-  TDrawnScene(int zoom, bool quick) {
+  TDrawnScene(int zoom, TDrawingWays ways) {
     FScene.ComputeRadii();
     TMyImage &image =
         FScene.MakeSurface({StoredSurfaceBounds.width(), StoredSurfaceBounds.height(), 1});
     image.Clear();
     image.SetResolution(zoom);
-    image.Canvas().SetFillByRows(quick);
+    image.Canvas().SetFillByRows(ways.FillByRows);
+    image.Canvas().SetStrokeWalks(ways.StrokeWalks);
   }
 
   const TBitmap &Draw(const TControlChoices &view) {
@@ -65,10 +75,11 @@ struct TZoomGrid {
 // latitude's neighbours and both ends of the longitude bar.
 constexpr TZoomGrid Grids[] = {{1, 5, 5}, {2, 15, 15}, {3, 30, 30}, {4, 45, 45}};
 
-TEST(DrawingWays, HatchRowByRowEqualsTheFullWalk) {
+// Every view of the zoom's grid drawn by both ways, surfaces compared.
+void ExpectTheSamePictures(TDrawingWays quickWays, TDrawingWays plainWays) {
   for (const TZoomGrid &grid : Grids) {
-    TDrawnScene quick(grid.Zoom, true);
-    TDrawnScene plain(grid.Zoom, false);
+    TDrawnScene quick(grid.Zoom, quickWays);
+    TDrawnScene plain(grid.Zoom, plainWays);
     for (int solid = 0; solid < SolidCount; ++solid) {
       for (int option = 0; option < OptionCount; ++option) {
         for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += grid.LatitudeStep) {
@@ -84,6 +95,14 @@ TEST(DrawingWays, HatchRowByRowEqualsTheFullWalk) {
       }
     }
   }
+}
+
+TEST(DrawingWays, HatchRowByRowEqualsTheFullWalk) {
+  ExpectTheSamePictures({true, true}, {false, true});
+}
+
+TEST(DrawingWays, StrokeWalksEqualTheGeneralRaster) {
+  ExpectTheSamePictures({true, true}, {true, false});
 }
 
 }  // namespace

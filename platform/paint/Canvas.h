@@ -73,6 +73,9 @@ class TCanvas {
   // Whether a fill whose region holds one run per row is found row by row
   // (the default) or by the full walk, which proves it (see TFloodFill).
   void SetFillByRows(bool allowed) { FFill.SetRowSpans(allowed); }
+  // Whether the strokes that lie wholly in the bitmap take the walks made for
+  // their pens (the default) or the general raster, which proves them.
+  void SetStrokeWalks(bool allowed) { FStroke.SetInsideWalks(allowed); }
 
   static constexpr TColor clInvalidPixel = 0xFFFFFFFF;
 

@@ -1,7 +1,9 @@
 #include "platform/paint/InsideStrokes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/paint/PaintSpan.h"
 
@@ -170,6 +172,302 @@ void SquareFlatLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel
   }
 }
 
+// A wide pen's disc, known when compiling: the half chord at each distance d
+// = 0 .. Width / 2 from its centre, the largest h with 4 * (h*h + d*d) <=
+// Width*Width, as the general stroke raster finds it.
+constexpr int IntegerSqrt(int value) {
+  int root = 0;
+  while ((root + 1) * (root + 1) <= value) ++root;
+  return root;
+}
+
+template <int Width>
+constexpr std::array<int, Width / 2 + 1> HalfChords() {
+  std::array<int, Width / 2 + 1> half{};
+  for (int distance = 0; distance <= Width / 2; ++distance) {
+    half[static_cast<std::size_t>(distance)] =
+        IntegerSqrt(Width * Width - 4 * distance * distance) / 2;
+  }
+  return half;
+}
+
+// The centres of one row of a line, as offsets along the row counted from the
+// line's start in the way it goes: they rise from row to row. A row with no
+// centre (before the line's first row or after its last) has the empty run,
+// whose ends lie far beyond any chord's reach and still add up in 32 bits.
+struct TCentreRun {
+  int First;
+  int Last;
+};
+
+constexpr TCentreRun NoCentres{1 << 30, -(1 << 30)};
+
+// A steep line's centres, row after row: one per row.
+class TSteepCentres {
+ public:
+  explicit TSteepCentres(const TInsideWalk &walk) : FRemainder(walk) {}
+
+  TCentreRun Next() {
+    const int here = FOffset;
+    FOffset += FRemainder.Step() ? 1 : 0;
+    return {here, here};
+  }
+
+ private:
+  TRemainder FRemainder;
+  int FOffset = 0;
+};
+
+// A flat line's centres (Minor > 0), row after row: the steps from the start
+// of the row to the one before the next row's start.
+class TFlatCentres {
+ public:
+  explicit TFlatCentres(const TInsideWalk &walk) : FStarts(walk) {}
+
+  TCentreRun Next() {
+    const int first = FStart;
+    FStart = FStarts.Next();
+    return {first, FStart - 1};
+  }
+
+ private:
+  TRowStarts FStarts;
+  int FStart = 0;
+};
+
+// A level line's centres (Minor == 0, a single point among them): one row.
+class TLevelCentres {
+ public:
+  explicit TLevelCentres(const TInsideWalk &walk) : FLast(walk.Major) {}
+
+  TCentreRun Next() const { return {0, FLast}; }
+
+ private:
+  int FLast;
+};
+
+// How a line's centres move across the columns from row to row: a steep
+// line's by at most one, a flat line's (whose rows hold runs) by at least one.
+enum class TLean { Steep, Flat };
+
+// Which rows of the window can give a row its near end, found when
+// compiling: row p - d's near end, first(p - d) - Half[d], is never further
+// out than another row's where the lean guarantees it. A steep line's
+// first(p - d) >= first(p - e) - (d - e) for e < d, so row p - e reaches as
+// far where (d - e) + Half[d] <= Half[e]; a flat line's first(p - e) <=
+// first(p - d) - (e - d) for e > d, so row p - e reaches as far where
+// Half[d] - Half[e] <= e - d. The far ends, from rows p + d, mirror this.
+// Row p itself (steep) or row p - Radius (flat) is always kept, so every
+// chain of rows left out ends at a row kept.
+template <int Width, TLean Lean>
+constexpr std::array<bool, Width / 2 + 1> RowsThatReach() {
+  constexpr int Radius = Width / 2;
+  constexpr std::array<int, Radius + 1> half = HalfChords<Width>();
+  std::array<bool, Radius + 1> reach{};
+  for (int d = 0; d <= Radius; ++d) {
+    reach[static_cast<std::size_t>(d)] = true;
+    for (int e = 0; e <= Radius; ++e) {
+      const int halfD = half[static_cast<std::size_t>(d)];
+      const int halfE = half[static_cast<std::size_t>(e)];
+      const bool covered = Lean == TLean::Steep ? e < d && (d - e) + halfD <= halfE
+                                                : e > d && halfD - halfE <= e - d;
+      if (covered) reach[static_cast<std::size_t>(d)] = false;
+    }
+  }
+  return reach;
+}
+
+// The nearest of those rows to the row gathered, on either side.
+template <int Width, TLean Lean>
+constexpr int NearestRowThatReaches() {
+  constexpr std::array<bool, Width / 2 + 1> reach = RowsThatReach<Width, Lean>();
+  int d = 0;
+  while (!reach[static_cast<std::size_t>(d)]) ++d;
+  return d;
+}
+
+// The widest a steep line's row can be: its centre's chord, or a row's
+// within the radius whose centre lies up to d columns further out.
+template <int Width>
+constexpr int SteepRowLongest() {
+  constexpr std::array<int, Width / 2 + 1> half = HalfChords<Width>();
+  int reach = 0;
+  for (int d = 0; d <= Width / 2; ++d)
+    reach = std::max(reach, d + half[static_cast<std::size_t>(d)]);
+  return 2 * reach + 1;
+}
+
+// Sets count pixels (Shortest <= count <= Longest, both known when
+// compiling) with a fixed few stores of the widest group that fits the
+// shortest count: the first and the last group, and one in the middle where
+// two do not reach; a longer row is left to FillPixels.
+template <int Shortest, int Longest>
+[[gnu::always_inline]] inline void FillBoundedRun(std::uint32_t *pixels, int count,
+                                                  std::uint32_t value) {
+  constexpr int Group = Shortest >= 8 ? 8 : Shortest >= 4 ? 4 : Shortest >= 2 ? 2 : 1;
+  if constexpr (Longest > 3 * Group) {
+    FillPixels(pixels, count, value);
+  } else {
+    StoreGroup<Group>(pixels, value);
+    if constexpr (Longest > 2 * Group) StoreGroup<Group>(pixels + (count - Group) / 2, value);
+    if constexpr (Longest > Group) StoreGroup<Group>(pixels + count - Group, value);
+  }
+}
+
+// Calls body.template operator()<D>() for D = 0 .. Count - 1, each call
+// compiled on its own: a loop over a pen's rows with D known in each step,
+// which compilers otherwise leave a loop with a test per step.
+template <int Count, typename TBody>
+[[gnu::always_inline]] inline void ForEachDistance(TBody &&body) {
+  [&]<int... D>(std::integer_sequence<int, D...>) {
+    (body.template operator()<D>(), ...);
+  }
+  (std::make_integer_sequence<int, Count>{});
+}
+
+// The union of discs of a pen Width pixels wide (radius 1 to 6, chords that
+// vary) centred on the line's pixels, row by row in the walk's order. Row p
+// (p = -Radius .. rows - 1 + Radius from the line's first row) spans the
+// chords of the centres of rows p - Radius .. p + Radius, which a window
+// holds: a ring written twice over, so that the window is always one run of
+// slots, read at offsets known when compiling. The centres' offsets rise
+// from row to row and a disc's chord shortens alike on both sides of its
+// row, so where every row of the window has centres, a row's near end comes
+// from the rows before it alone and its far end from those after it, as a
+// mirror row's centre lies no further out with a chord as long; of those,
+// only the rows the lean lets reach (RowsThatReach). The rows within the
+// radius of the line's ends gather from the whole window. The chords are
+// constants; a row is painted as one span, a steep line's with fixed stores.
+// ColumnSign is the way the offsets go across the columns from `column`,
+// the line's start; `first` is the stroke's first row, Radius rows before
+// the line's, and rowStep the step from row to row.
+template <int Width, TLean Lean, int ColumnSign, typename TCentres>
+[[gnu::flatten]] void WideWalk(std::uint32_t *first, std::ptrdiff_t rowStep, int column,
+                               int centreRows, TCentres centres, std::uint32_t pixel) {
+  constexpr int Radius = Width / 2;
+  constexpr int Window = 2 * Radius + 1;
+  constexpr std::array<int, Radius + 1> Half = HalfChords<Width>();
+  constexpr std::array<bool, Radius + 1> Reach = RowsThatReach<Width, Lean>();
+  std::array<int, 2 * Window> firsts;
+  std::array<int, 2 * Window> lasts;
+  firsts.fill(NoCentres.First);
+  lasts.fill(NoCentres.Last);
+  int oldest = 0;              // the window is the slots oldest .. oldest + Window - 1
+  std::ptrdiff_t painted = 0;  // rows painted; no pointer is stepped past the last
+
+  auto feed = [&](TCentreRun run) {
+    const auto slot = static_cast<std::size_t>(oldest);
+    firsts[slot] = firsts[slot + Window] = run.First;
+    lasts[slot] = lasts[slot + Window] = run.Last;
+    oldest = oldest + 1 == Window ? 0 : oldest + 1;
+  };
+  auto rowStart = [&](int low, int high) {
+    return first + painted * rowStep + (ColumnSign > 0 ? column + low : column - high);
+  };
+  auto gatherWhole = [&] {
+    const int *firstOf = firsts.data() + oldest;
+    const int *lastOf = lasts.data() + oldest;
+    int low = firstOf[Radius] - Half[0];
+    int high = lastOf[Radius] + Half[0];
+    ForEachDistance<Radius>([&]<int Step>() {
+      constexpr int D = Step + 1;
+      constexpr int HalfChord = Half[D];
+      low = std::min({low, firstOf[Radius - D] - HalfChord, firstOf[Radius + D] - HalfChord});
+      high = std::max({high, lastOf[Radius - D] + HalfChord, lastOf[Radius + D] + HalfChord});
+    });
+    FillPixels(rowStart(low, high), high - low + 1, pixel);
+    ++painted;
+  };
+  constexpr int Nearest = NearestRowThatReaches<Width, Lean>();
+  auto gatherOneSided = [&] {
+    const int *firstOf = firsts.data() + oldest;
+    const int *lastOf = lasts.data() + oldest;
+    int low = firstOf[Radius - Nearest] - Half[Nearest];
+    int high = lastOf[Radius + Nearest] + Half[Nearest];
+    ForEachDistance<Radius - Nearest>([&]<int Step>() {
+      constexpr int D = Nearest + Step + 1;
+      if constexpr (Reach[D]) {
+        low = std::min(low, firstOf[Radius - D] - Half[D]);
+        high = std::max(high, lastOf[Radius + D] + Half[D]);
+      }
+    });
+    if constexpr (Lean == TLean::Steep) {
+      FillBoundedRun<2 * Half[0] + 1, SteepRowLongest<Width>()>(rowStart(low, high), high - low + 1,
+                                                                pixel);
+    } else {
+      FillPixels(rowStart(low, high), high - low + 1, pixel);
+    }
+    ++painted;
+  };
+
+  const int lastRow = centreRows - 1 + Radius;
+  int row = -Radius;
+  for (; row < Radius && row <= lastRow; ++row) {
+    feed(row + Radius < centreRows ? centres.Next() : NoCentres);
+    gatherWhole();
+  }
+  for (; row < centreRows - Radius; ++row) {
+    feed(centres.Next());
+    gatherOneSided();
+  }
+  for (; row <= lastRow; ++row) {
+    feed(row + Radius < centreRows ? centres.Next() : NoCentres);
+    gatherWhole();
+  }
+}
+
+// The walk compiled for the way the line's offsets go across the columns.
+template <int Width, TLean Lean, typename TCentres>
+void WideWalkEitherWay(std::uint32_t *first, std::ptrdiff_t rowStep, int column, int columnSign,
+                       int centreRows, TCentres centres, std::uint32_t pixel) {
+  if (columnSign > 0) {
+    WideWalk<Width, Lean, 1>(first, rowStep, column, centreRows, centres, pixel);
+  } else {
+    WideWalk<Width, Lean, -1>(first, rowStep, column, centreRows, centres, pixel);
+  }
+}
+
+template <int Width>
+void WideInsideLineOf(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
+  constexpr int Radius = Width / 2;
+  if (IsSteep(from, to)) {
+    const TInsideWalk walk = WalkAlong(from.Y, to.Y, from.X, to.X);
+    std::uint32_t *const first = bitmap.Row(from.Y - walk.MajorSign * Radius);
+    WideWalkEitherWay<Width, TLean::Steep>(first, walk.MajorSign * bitmap.Stride(), from.X,
+                                           walk.MinorSign, walk.Major + 1, TSteepCentres(walk),
+                                           pixel);
+    return;
+  }
+  const TInsideWalk walk = WalkAlong(from.X, to.X, from.Y, to.Y);
+  std::uint32_t *const first = bitmap.Row(from.Y - walk.MinorSign * Radius);
+  const std::ptrdiff_t rowStep = walk.MinorSign * bitmap.Stride();
+  if (walk.Minor > 0) {
+    WideWalkEitherWay<Width, TLean::Flat>(first, rowStep, from.X, walk.MajorSign, walk.Minor + 1,
+                                          TFlatCentres(walk), pixel);
+  } else {
+    WideWalkEitherWay<Width, TLean::Flat>(first, rowStep, from.X, walk.MajorSign, 1,
+                                          TLevelCentres(walk), pixel);
+  }
+}
+
+// The walk of each width from 0 to WideInsideWidest, where there is one.
+using TWideInsideWalk = void (*)(TBitmap &, TPoint, TPoint, std::uint32_t);
+
+template <int Width>
+constexpr TWideInsideWalk WalkOfWidth() {
+  if constexpr (Width == 2 || Width > 3) return &WideInsideLineOf<Width>;
+  return nullptr;
+}
+
+template <int... Widths>
+constexpr std::array<TWideInsideWalk, sizeof...(Widths)> WalksOfWidths(
+    std::integer_sequence<int, Widths...>) {
+  return {WalkOfWidth<Widths>()...};
+}
+
+constexpr std::array<TWideInsideWalk, WideInsideWidest + 1> WideInsideWalks =
+    WalksOfWidths(std::make_integer_sequence<int, WideInsideWidest + 1>{});
+
 }  // namespace
 
 void ThinInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel) {
@@ -193,5 +491,17 @@ void SquareInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pix
     SquareSteepLine(bitmap, from, to, pixel);
   } else {
     SquareFlatLine(bitmap, from, to, pixel);
+  }
+}
+
+bool HasWideInsideWalk(int width) {
+  return width == 2 || (width >= 4 && width <= WideInsideWidest);
+}
+
+void WideInsideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pixel) {
+  if (width == 3) {
+    SquareInsideLine(bitmap, from, to, pixel);
+  } else if (HasWideInsideWalk(width)) {
+    WideInsideWalks[static_cast<std::size_t>(width)](bitmap, from, to, pixel);
   }
 }

@@ -28,3 +28,18 @@ void ThinInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel
 // line from `from` to `to`, end pixel included. Every square must lie in the
 // bitmap, and its sides be at most InsideStrokesLongestSide.
 void SquareInsideLine(TBitmap &bitmap, TPoint from, TPoint to, std::uint32_t pixel);
+
+// The widest pen whose strokes inside the bitmap have a walk of their own:
+// every pen of a picture up to zoom 4 (the body's edges 6 to 12 pixels wide,
+// the faces turned away 2 to 4).
+inline constexpr int WideInsideWidest = 13;
+
+// Whether a pen of the width has a walk of its own below: 2 and 4 to
+// WideInsideWidest pixels (the 3-pixel pen's square has SquareInsideLine).
+bool HasWideInsideWalk(int width);
+
+// Sets the pixels of the union of discs of the pen's width centred on the
+// pixels of the line from `from` to `to`, end pixel included, as the general
+// stroke raster does. The width must have a walk (HasWideInsideWalk), every
+// disc lie in the bitmap, and its sides be at most InsideStrokesLongestSide.
+void WideInsideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, std::uint32_t pixel);

@@ -190,14 +190,17 @@ void TStrokeRaster::Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TCo
                          TPenMode mode) {
   if (bitmap.IsEmpty()) return;
   const TPenSpan pen(ColorToPixel(color), mode);
-  // Nearly every stroke of a picture takes the walks made for a filling pen,
-  // thin or 3 pixels wide, wholly inside the bitmap.
-  const bool insideWalks = pen.Fills() && bitmap.Width() <= InsideStrokesLongestSide &&
+  // Nearly every stroke of a picture takes the walks made for a filling pen
+  // of its width, wholly inside the bitmap.
+  const bool insideWalks = FInsideWalks && pen.Fills() &&
+                           bitmap.Width() <= InsideStrokesLongestSide &&
                            bitmap.Height() <= InsideStrokesLongestSide;
   if (insideWalks && width <= 1 && StrokeInside(bitmap, from, to, 0)) {
     ThinInsideLine(bitmap, from, to, pen.FillPixel());
   } else if (insideWalks && width == SquarePenWidth && StrokeInside(bitmap, from, to, 1)) {
     SquareInsideLine(bitmap, from, to, pen.FillPixel());
+  } else if (insideWalks && HasWideInsideWalk(width) && StrokeInside(bitmap, from, to, width / 2)) {
+    WideInsideLine(bitmap, from, to, width, pen.FillPixel());
   } else if (width <= 1) {
     ThinLine(bitmap, from, to, pen);
   } else {

@@ -22,6 +22,10 @@ class TStrokeRaster {
  public:
   void Line(TBitmap &bitmap, TPoint from, TPoint to, int width, TColor color, TPenMode mode);
 
+  // Whether the strokes inside the bitmap take the walks made for them (the
+  // default) or the general way, whose pixels they must equal.
+  void SetInsideWalks(bool allowed) { FInsideWalks = allowed; }
+
  private:
   static void ThinLine(TBitmap &bitmap, TPoint from, TPoint to, const TPenSpan &pen);
   void WideLine(TBitmap &bitmap, TPoint from, TPoint to, int width, const TPenSpan &pen);
@@ -30,4 +34,5 @@ class TStrokeRaster {
   // clipped to the bitmap; empty where left > right.
   std::vector<std::int64_t> FSpanLeft;
   std::vector<std::int64_t> FSpanRight;
+  bool FInsideWalks = true;
 };

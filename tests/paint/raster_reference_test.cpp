@@ -511,6 +511,72 @@ TEST(RasterReference, LinesWhollyInsideInEveryDirection) {
   }
 }
 
+// The wide pens of a zoomed picture (2 and 4 to 13 pixels wide) have walks of
+// their own for strokes wholly in the bitmap; the general raster, kept as
+// their reference, draws every other stroke. Every line from a few starts to
+// every point of square rings around them (every octant and slope of short
+// and longer lines, lengths 0 and 1 among them), some wholly inside and some
+// reaching past the edges, drawn by both ways on surfaces of speckles (which
+// show a pixel missed or one too many), must give the same surface, and the
+// model's: with a pen that fills (the body's edges) and one that merges with
+// the pixels below (the common faces), which the walks leave to the general
+// raster.
+struct TWideSweep {
+  int Width;
+  int RingStep;  // every ring out to 24 pixels for the pictures' pens
+};
+
+TEST(RasterReference, WidePenWalksEqualTheGeneralRaster) {
+  constexpr int GridWidth = 64;
+  constexpr int GridHeight = 56;
+  const TWideSweep sweeps[] = {{2, 1}, {4, 1},  {5, 3},  {6, 1},  {7, 3}, {8, 3},
+                               {9, 1}, {10, 3}, {11, 3}, {12, 1}, {13, 1}};
+  TRandomUse random(25);
+  const TGrid speckled = [&] {
+    TGrid grid(GridWidth, GridHeight, Opaque | RgbOf(clWhite));
+    for (std::uint32_t &pixel : grid.Pixels) {
+      if (random.Chance(0.3)) pixel = Opaque | RgbOf(random.OneOf(Palette));
+    }
+    return grid;
+  }();
+  for (const TWideSweep &sweep : sweeps) {
+    const int reach = sweep.Width / 2;
+    // The middle, at the pen's reach from a corner, and just short of it.
+    const TPoint starts[] = {{GridWidth / 2, GridHeight / 2},
+                             {reach, reach},
+                             {GridWidth - 1 - reach, GridHeight - 2 - reach},
+                             {reach - 1, GridHeight / 2}};
+    for (const TPenMode mode : {pmCopy, pmMerge}) {
+      for (const TPoint from : starts) {
+        for (int ring = 0; ring <= 24; ring += ring < 3 ? 1 : sweep.RingStep) {
+          for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+              if (std::max(Abs(dx), Abs(dy)) != ring) continue;
+              const TPoint to{from.X + dx, from.Y + dy};
+              TGrid expected = speckled;
+              ReferenceLine(expected, from, to, sweep.Width, clBlue, mode);
+              for (const bool walks : {true, false}) {
+                TSurface surface(speckled);
+                surface.Canvas().SetStrokeWalks(walks);
+                surface.Canvas().SetPenWidth(sweep.Width);
+                surface.Canvas().SetPenColor(clBlue);
+                surface.Canvas().SetPenMode(mode);
+                surface.Canvas().MoveTo(from.X, from.Y);
+                surface.Canvas().LineTo(to.X, to.Y);
+                const std::string difference = FirstDifference(expected, surface.Pixels());
+                ASSERT_TRUE(difference.empty())
+                    << (walks ? "walks" : "general raster") << ", width " << sweep.Width
+                    << ", mode " << int(mode) << ", line (" << from.X << ", " << from.Y << ") to ("
+                    << to.X << ", " << to.Y << "); " << difference;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // The fill finds the ends of its runs with the widest vector instructions the
 // processor has, or with those of every x86-64 processor: each way on its
 // own must give the reference's region (the sessions above take the first).
