@@ -10,7 +10,8 @@
 
 // One step of the longitude bar as a drag makes it, end to end: the bar's
 // position changes, its Change signal runs the handler, DrawScene redraws,
-// and the surface is repainted at once rather than at the next idle moment.
+// and what changed on the surface is repainted at once rather than at the
+// next idle moment.
 // The view is the first picture with the body's edges added, the most lines
 // that the stored view draws.
 void BarStepOfWindow(benchmark::State &state) {
@@ -22,7 +23,7 @@ void BarStepOfWindow(benchmark::State &state) {
   for (auto _ : state) {
     position = position < bar.Max() ? position + 1 : bar.Min();
     bar.SetPosition(position);
-    FormMain->ImageView()->repaint();
+    FormMain->ImageView()->RepaintChangedNow();
   }
   if (FormMain->Scene().Longitude() != ToRadians(position))
     state.SkipWithError("the bar's change did not reach the handler");

@@ -99,14 +99,32 @@ TColor TImageView::SystemColor(TColor color) const {
   return PixelToColor(palette().color(SystemColorRole(color)).rgb());
 }
 
-// The first change after a paint asks the toolkit for a repaint; the rest
-// wait for it. Any paint event clears the request: if it was not the one
-// asked for (a smaller region, a grab), the toolkit still has that one
-// pending, and a change after it simply asks again.
-void TImageView::BitmapChanged() {
-  if (FRepaintRequested) return;
-  FRepaintRequested = true;
-  update();
+// The boxes of one picture grow from the previous picture's (cleared first)
+// to take in the new one's, so a request is made only a few times a picture;
+// the toolkit merges requests that contain one another into one rectangle.
+// Any paint event clears the record: if it was not the one asked for (a
+// smaller region, a grab), the toolkit still has that one pending, and a
+// change after it simply asks again.
+void TImageView::BitmapChanged(const TRect &box) {
+  if (Contains(FRequested, box)) return;
+  FRequested = United(FRequested, box);
+  update(WidgetArea(FRequested));
+}
+
+void TImageView::RepaintChangedNow() {
+  if (!FRequested.IsEmpty()) repaint(WidgetArea(FRequested));
+}
+
+// At a pixel ratio other than 1 a bitmap pixel is not a unit of the widget:
+// the area is rounded outward to whole units, so that it covers every
+// bitmap pixel of the box.
+QRect TImageView::WidgetArea(const TRect &box) const {
+  const double ratio = FBitmapImage.isNull() ? 1.0 : FBitmapImage.devicePixelRatio();
+  const int left = static_cast<int>(std::floor(box.Left / ratio));
+  const int top = static_cast<int>(std::floor(box.Top / ratio));
+  const int right = static_cast<int>(std::ceil(box.Right / ratio));
+  const int bottom = static_cast<int>(std::ceil(box.Bottom / ratio));
+  return QRect(left, top, right - left, bottom - top);
 }
 
 void TImageView::ImageGone() {
@@ -133,7 +151,7 @@ void TImageView::resizeEvent(QResizeEvent *event) {
 }
 
 void TImageView::paintEvent(QPaintEvent *event) {
-  FRepaintRequested = false;
+  FRequested = TRect{};
   if (FBitmapImage.isNull()) return;
   QPainter painter(this);
   if (FBitmapImage.devicePixelRatio() != 1) {

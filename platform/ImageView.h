@@ -33,6 +33,10 @@ class TImageView : public QWidget, private TImageHost {
   // The client area this view gives an image aligned in it.
   TWinControl ClientArea() const;
 
+  // Paints what has changed since the last paint now, rather than at the
+  // toolkit's next idle moment: for a caller that times a step end to end.
+  void RepaintChangedNow();
+
  protected:
   void paintEvent(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
@@ -45,14 +49,17 @@ class TImageView : public QWidget, private TImageHost {
  private:
   TColor SystemColor(TColor color) const override;
   void BitmapReplaced() override;
-  // Asks for one repaint however many drawing operations come before it.
-  void BitmapChanged() override;
+  // Asks for a repaint of the box that holds every change since the last
+  // paint, asking again only when a change falls outside what was asked.
+  void BitmapChanged(const TRect &box) override;
   void ImageGone() override;
   void UpdateOpaqueness();
+  // The widget's area that shows the bitmap's box.
+  QRect WidgetArea(const TRect &box) const;
 
   TImage *FImage = nullptr;
   QImage FBitmapImage;  // FImage's pixels, shared
-  bool FRepaintRequested = false;
+  TRect FRequested;     // in the bitmap's pixels: asked to be repainted, not painted yet
 };
 
 // A QImage that shares the bitmap's pixels (no copy), at the pixel ratio;

@@ -123,7 +123,7 @@ class TCountingHost : public TImageHost {
  private:
   TColor SystemColor(TColor color) const override { return color; }
   void BitmapReplaced() override {}
-  void BitmapChanged() override { ++Operations; }
+  void BitmapChanged(const TRect &) override { ++Operations; }
   void ImageGone() override {}
 
   TFormMain &FForm;

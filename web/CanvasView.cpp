@@ -25,6 +25,7 @@ TCanvasView::~TCanvasView() {
 void TCanvasView::Show(TImage &image) {
   if (FImage) FImage->SetHost(nullptr);
   FImage = &image;
+  FWhole = true;
   image.SetHost(this);
 }
 
@@ -34,27 +35,47 @@ TColor TCanvasView::SystemColor(TColor color) const {
 
 void TCanvasView::ShowColorAs(TColor shown, TColor as) {
   FSwap = TColorSwap{ColorToPixel(shown), CanvasPixel(ColorToPixel(as))};
+  FWhole = true;
 }
 
 const std::uint8_t *TCanvasView::Pixels() {
-  FPixels.clear();
   if (!FImage) return nullptr;
   const TBitmap &bitmap = FImage->Bitmap();
-  FPixels.resize(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-  auto out = FPixels.begin();
-  // The swap is chosen once a row: the screen's pixels, copied at every
-  // step of a drag, pass no test of their own.
-  for (int y = 0; y < bitmap.Height(); ++y) {
+  const TRect whole{0, 0, bitmap.Width(), bitmap.Height()};
+  if (bitmap.Width() != FWidth || bitmap.Height() != FHeight) {
+    FWidth = bitmap.Width();
+    FHeight = bitmap.Height();
+    FPixels.assign(static_cast<std::size_t>(FWidth) * FHeight, 0);
+    FWhole = true;
+  }
+  const TRect box = FWhole ? whole : Intersected(FPending, whole);
+  Convert(bitmap, box);
+  FUntaken = United(FUntaken, box);
+  FPending = TRect{};
+  FWhole = false;
+  return reinterpret_cast<const std::uint8_t *>(FPixels.data());
+}
+
+// The swap is chosen once a row: the screen's pixels, converted at every
+// step of a drag, pass no test of their own.
+void TCanvasView::Convert(const TBitmap &bitmap, const TRect &box) {
+  for (int y = box.Top; y < box.Bottom; ++y) {
     const std::uint32_t *row = bitmap.Row(y);
+    const auto out = FPixels.begin() + static_cast<std::ptrdiff_t>(y) * FWidth + box.Left;
     if (FSwap) {
-      out = std::transform(row, row + bitmap.Width(), out, [swap = *FSwap](std::uint32_t pixel) {
+      std::transform(row + box.Left, row + box.Right, out, [swap = *FSwap](std::uint32_t pixel) {
         return pixel == swap.Shown ? swap.As : CanvasPixel(pixel);
       });
     } else {
-      out = std::transform(row, row + bitmap.Width(), out, CanvasPixel);
+      std::transform(row + box.Left, row + box.Right, out, CanvasPixel);
     }
   }
-  return reinterpret_cast<const std::uint8_t *>(FPixels.data());
+}
+
+TRect TCanvasView::TakeChange() {
+  const TRect change = FUntaken;
+  FUntaken = TRect{};
+  return change;
 }
 
 int TCanvasView::PictureWidth() const {

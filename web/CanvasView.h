@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "platform/core/Image.h"
+#include "platform/paint/Rect.h"
 
 // The page's view of an image control: the canvas element, which the page's
 // script fills from Pixels after each event, as the desktop's view paints
 // the bitmap. The script hands mouse and touch events to the page's
-// handlers, which keep no state of their own; the bitmap is shown whole
-// after each event, so a change asks for nothing.
+// handlers, which keep no state of their own.
+//
+// The view keeps a full-size mirror of the bitmap in the canvas's byte
+// order, and converts again only the box the drawing operations said they
+// changed; the script puts on the canvas only the box that TakeChange gives.
+// A new image, a new bitmap or size, or a new colour swap converts it all.
 class TCanvasView : private TImageHost {
  public:
   TCanvasView() = default;
@@ -27,17 +32,21 @@ class TCanvasView : private TImageHost {
   void ShowColorAs(TColor shown, TColor as);
 
   // The bitmap as the canvas takes it: the bitmap's own colours, each
-  // pixel's bytes in the order red, green, blue, alpha; valid until the next
-  // call.
+  // pixel's bytes in the order red, green, blue, alpha, Width x Height
+  // pixels; null without an image. Valid until the next call.
   const std::uint8_t *Pixels();
   int PictureWidth() const;
   int PictureHeight() const;
+  // The box of the pixels that Pixels has given anew since the last call:
+  // what the canvas element must take again to show the bitmap as it is.
+  TRect TakeChange();
 
  private:
   TColor SystemColor(TColor color) const override;
-  void BitmapReplaced() override {}
-  void BitmapChanged() override {}
+  void BitmapReplaced() override { FWhole = true; }
+  void BitmapChanged(const TRect &box) override { FPending = United(FPending, box); }
   void ImageGone() override { FImage = nullptr; }
+  void Convert(const TBitmap &bitmap, const TRect &box);
 
   struct TColorSwap {
     std::uint32_t Shown;
@@ -46,5 +55,10 @@ class TCanvasView : private TImageHost {
 
   TImage *FImage = nullptr;
   std::optional<TColorSwap> FSwap;
-  std::vector<std::uint32_t> FPixels;
+  std::vector<std::uint32_t> FPixels;  // the mirror, FWidth x FHeight
+  int FWidth = 0;
+  int FHeight = 0;
+  bool FWhole = true;  // the mirror is to be converted whole
+  TRect FPending;      // changed in the bitmap, not yet converted
+  TRect FUntaken;      // converted, not yet taken by the script
 };

@@ -153,6 +153,18 @@ EMSCRIPTEN_KEEPALIVE int PictureWidth() {
 EMSCRIPTEN_KEEPALIVE int PictureHeight() {
   return Page->PictureHeight();
 }
+// The box of the picture that PicturePixels gave anew since the last call,
+// which the canvas must take again: four 32-bit integers, left, top, width
+// and height, all 0 when nothing changed; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t *PictureChange() {
+  static std::int32_t box[4];
+  const TRect change = Page->TakeChange();
+  box[0] = change.Left;
+  box[1] = change.Top;
+  box[2] = change.Width();
+  box[3] = change.Height();
+  return box;
+}
 
 // The picture's checksum, as the desktop's sweep of views computes it.
 EMSCRIPTEN_KEEPALIVE std::uint32_t PictureChecksum() {

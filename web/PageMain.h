@@ -63,6 +63,8 @@ class TPageMain {
   const std::uint8_t *Pixels() { return FView.Pixels(); }
   int PictureWidth() const { return FView.PictureWidth(); }
   int PictureHeight() const { return FView.PictureHeight(); }
+  // The box of the picture that Pixels gave anew since the last call.
+  TRect TakeChange() { return FView.TakeChange(); }
 
  private:
   void FigureChanged();

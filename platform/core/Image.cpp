@@ -60,6 +60,6 @@ TColor TImage::SystemColor(TColor color) const {
   return color == clWindowText ? UnshownWindowText : UnshownButtonFace;
 }
 
-void TImage::BitmapChanged() {
-  if (FHost) FHost->BitmapChanged();
+void TImage::BitmapChanged(const TRect &box) {
+  if (FHost) FHost->BitmapChanged(box);
 }

@@ -8,6 +8,7 @@
 #include "platform/paint/CanvasHost.h"
 #include "platform/paint/Colors.h"
 #include "platform/paint/ControlBitmap.h"
+#include "platform/paint/Rect.h"
 
 // The contract between the drawing core and a front end. Everything that
 // draws (the plane plotter, the spatial view, the scene) knows only the
@@ -19,7 +20,7 @@
 //   TWinControl  the owner's client area <- the view fills it from its panel
 //   TImage       bitmap, size, alignment,   TImageHost, implemented by the view:
 //                pixel ratio, mouse slots -> BitmapReplaced: take the new pixels
-//                                          -> BitmapChanged: show them again
+//                                          -> BitmapChanged: show a box again
 //                                          <- SystemColor: the desktop's colours
 //                SetSize, MouseDown/Move/Up <- the view's size and mouse events
 //                MouseLost                 <- the mouse taken by another window
@@ -56,9 +57,10 @@ class TImageHost {
   // The bitmap was made anew (first use of the canvas, a new pixel ratio):
   // its pixels are elsewhere now and all of it is to be shown.
   virtual void BitmapReplaced() = 0;
-  // The bitmap's pixels have changed; said after every drawing operation,
-  // so the view coalesces.
-  virtual void BitmapChanged() = 0;
+  // The bitmap's pixels within box (perhaps empty) may have changed, and
+  // none outside it; said after every drawing operation, so the view
+  // coalesces the boxes and shows again only what they cover.
+  virtual void BitmapChanged(const TRect &box) = 0;
   // The image control is being destroyed: the view forgets it.
   virtual void ImageGone() = 0;
 
@@ -127,7 +129,7 @@ class TImage : private TCanvasHost {
 
  private:
   TColor SystemColor(TColor color) const override;
-  void BitmapChanged() override;
+  void BitmapChanged(const TRect &box) override;
   void MakeCanvas();
 
   TWinControl FOwner;

@@ -1,12 +1,53 @@
 #include "platform/paint/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/paint/PaintSpan.h"
 
 namespace {
 
 constexpr TColor RgbBits = 0x00FFFFFFu;
+
+// How far a pen's pixels reach from the line's own: a wide pen paints discs
+// of its width, a thin one the line alone.
+std::int64_t PenReach(int width) {
+  return width > 1 ? width / 2 : 0;
+}
+
+// The pixels of clip that a stroke from -> to with a pen of the width can
+// touch: its ends' box grown by the pen's reach. The ends may lie anywhere
+// in the 32-bit range, so the box is grown in 64 bits before it is clipped.
+TRect StrokeBox(TPoint from, TPoint to, int width, const TRect &clip) {
+  const std::int64_t reach = PenReach(width);
+  const auto within = [](std::int64_t value, std::int32_t low, std::int32_t high) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
+  };
+  const TRect box{within(std::int64_t{std::min(from.X, to.X)} - reach, clip.Left, clip.Right),
+                  within(std::int64_t{std::min(from.Y, to.Y)} - reach, clip.Top, clip.Bottom),
+                  within(std::int64_t{std::max(from.X, to.X)} + reach + 1, clip.Left, clip.Right),
+                  within(std::int64_t{std::max(from.Y, to.Y)} + reach + 1, clip.Top, clip.Bottom)};
+  return box.IsEmpty() ? TRect{} : box;
+}
+
+// The box of the runs a flood fill painted, widened once per run.
+class TRunsBox {
+ public:
+  void Add(int row, int left, int right) {
+    FTop = std::min(FTop, row);
+    FBottom = std::max(FBottom, row + 1);
+    FLeft = std::min(FLeft, left);
+    FRight = std::max(FRight, right + 1);
+  }
+  TRect Box() const { return FTop < FBottom ? TRect{FLeft, FTop, FRight, FBottom} : TRect{}; }
+
+ private:
+  int FLeft = std::numeric_limits<int>::max();
+  int FTop = std::numeric_limits<int>::max();
+  int FRight = std::numeric_limits<int>::min();
+  int FBottom = std::numeric_limits<int>::min();
+};
 
 }  // namespace
 
@@ -49,24 +90,38 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::FillRect(const TRect &rect) {
-  const int left = std::max(rect.Left, 0);
-  const int top = std::max(rect.Top, 0);
-  const int right = std::min(rect.Right, FBitmap.Width());
-  const int bottom = std::min(rect.Bottom, FBitmap.Height());
-  if (left < right && top < bottom && FBrushStyle != bsClear) {
-    const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
-    const bool wholeRows = left == 0 && right == FBitmap.Stride();
-    if (FBrushStyle == bsSolid && wholeRows) {
-      // Whole rows lie one after another: one run fills them all, at the
-      // memory's speed, where a run per row costs half as much again.
-      FillPixels(FBitmap.Row(top), (bottom - top) * FBitmap.Stride(), brush);
-    } else {
-      WithBrushPainter(brush, [&](const auto &paint) {
-        for (int y = top; y < bottom; ++y) paint(FBitmap.Row(y), y, left, right - 1);
-      });
-    }
+  const TRect area = Intersected(rect, ClipRect());
+  if (area.IsEmpty() || FBrushStyle == bsClear) return Changed(TRect{});
+  const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
+  if (FBrushStyle != bsSolid) {
+    WithBrushPainter(brush, [&](const auto &paint) {
+      for (int y = area.Top; y < area.Bottom; ++y)
+        paint(FBitmap.Row(y), y, area.Left, area.Right - 1);
+    });
+    return Drew(area);
   }
-  Changed();
+  if (area != ClipRect()) {
+    FillSolid(area, brush);
+    return Drew(area);
+  }
+  // Outside the box drawn since the last whole fill every pixel still has
+  // that fill's colour: where it is this one too, the box is all to set.
+  const TRect cleared = FDrawn.ToClear(brush, FBitmap.Width(), FBitmap.Height());
+  FillSolid(cleared, brush);
+  FDrawn.Cleared(brush, FBitmap.Width(), FBitmap.Height());
+  Changed(cleared);
+}
+
+void TCanvas::FillSolid(const TRect &rect, std::uint32_t pixel) {
+  if (rect.IsEmpty()) return;
+  if (rect.Left == 0 && rect.Right == FBitmap.Stride()) {
+    // Whole rows lie one after another: one run fills them all, at the
+    // memory's speed, where a run per row costs half as much again.
+    FillPixels(FBitmap.Row(rect.Top), rect.Height() * FBitmap.Stride(), pixel);
+    return;
+  }
+  for (int y = rect.Top; y < rect.Bottom; ++y)
+    FillPixels(FBitmap.Row(y) + rect.Left, rect.Width(), pixel);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -76,8 +131,9 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
   FStroke.Line(FBitmap, FPenPos, to, FPenWidth, Resolve(FPenColor), FPenMode);
+  const TRect box = StrokeBox(FPenPos, to, FPenWidth, ClipRect());
   FPenPos = to;
-  Changed();
+  Drew(box);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
@@ -86,15 +142,18 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  TRunsBox painted;
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const TColor border = Resolve(color);
     WithBrushPainter(brush, [&](const auto &paint) {
-      FFill.Fill(FBitmap, TPoint{x, y}, border, style,
-                 [&](int row, int left, int right) { paint(FBitmap.Row(row), row, left, right); });
+      FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
+        paint(FBitmap.Row(row), row, left, right);
+        painted.Add(row, left, right);
+      });
     });
   }
-  Changed();
+  Drew(painted.Box());
 }
 
 TColor TCanvas::Resolve(TColor color) const {
@@ -102,7 +161,12 @@ TColor TCanvas::Resolve(TColor color) const {
   return FHost != nullptr ? FHost->SystemColor(color) & RgbBits : clBlack;
 }
 
-void TCanvas::Changed() {
+void TCanvas::Drew(const TRect &box) {
+  FDrawn.Drew(box);
+  Changed(box);
+}
+
+void TCanvas::Changed(const TRect &box) {
   FFill.Forget();  // a region looked at before is stale
-  if (FHost != nullptr) FHost->BitmapChanged();
+  if (FHost != nullptr) FHost->BitmapChanged(box);
 }

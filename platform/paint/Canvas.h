@@ -4,6 +4,7 @@
 #include "platform/paint/CanvasEnums.h"
 #include "platform/paint/CanvasHost.h"
 #include "platform/paint/Colors.h"
+#include "platform/paint/DrawnBox.h"
 #include "platform/paint/FloodFill.h"
 #include "platform/paint/Point.h"
 #include "platform/paint/Rect.h"
@@ -13,14 +14,29 @@
 // Draws on a bitmap with a pen and a brush, without antialiasing: every pixel
 // drawn has exactly the pen's or the brush's colour. The canvas does not own
 // the bitmap. Its host, the control that shows the bitmap, resolves system
-// colours and hears of every change; a canvas without a host takes every
-// system colour for black.
+// colours and hears of every change, with the box it lies in; a canvas
+// without a host takes every system colour for black.
+//
+// The canvas keeps the box it has drawn in since it last filled the whole
+// bitmap with one colour (see TDrawnBox): a whole fill of that colour again
+// sets only that box, the same picture for a fraction of the pixels.
 class TCanvas {
  public:
   explicit TCanvas(TBitmap &bitmap, TCanvasHost *host = nullptr);
 
-  TBitmap &Bitmap() { return FBitmap; }
+  // The bitmap for writing: the canvas cannot see what is written through
+  // it, so its next whole fill sets every pixel, and a region looked at
+  // before (VisitFillRegion) is looked for again.
+  TBitmap &Bitmap() {
+    ForgetPixels();
+    return FBitmap;
+  }
   const TBitmap &Bitmap() const { return FBitmap; }
+  // The bitmap was made anew in place: as for writing through Bitmap().
+  void ForgetPixels() {
+    FDrawn.Forget();
+    FFill.Forget();
+  }
 
   TColor PenColor() const { return FPenColor; }
   void SetPenColor(TColor color) { FPenColor = color; }
@@ -47,7 +63,8 @@ class TCanvas {
   TRect ClipRect() const;
   TPoint PenPos() const { return FPenPos; }
 
-  // Fills the rectangle with the brush.
+  // Fills the rectangle with the brush. A solid fill of the whole bitmap
+  // in the colour of the last one sets only what was drawn since.
   void FillRect(const TRect &rect);
   void MoveTo(int x, int y);
   // Draws from the pen position to (x, y), which becomes the pen position. A pen
@@ -87,7 +104,11 @@ class TCanvas {
   void WithBrushPainter(std::uint32_t brush, TUse &&use) const;
   // A plain RGB colour; a system colour is asked of the host.
   TColor Resolve(TColor color) const;
-  void Changed();
+  // A solid fill of rect, which lies in the bitmap.
+  void FillSolid(const TRect &rect, std::uint32_t pixel);
+  // The operation's box, within the bitmap, is recorded and told the host.
+  void Drew(const TRect &box);
+  void Changed(const TRect &box);
 
   TBitmap &FBitmap;
   TCanvasHost *FHost;
@@ -101,4 +122,5 @@ class TCanvas {
   TPoint FPenPos;
   TStrokeRaster FStroke;  // keeps its row buffers between strokes
   TFloodFill FFill;       // keeps its work stack between fills
+  TDrawnBox FDrawn;
 };

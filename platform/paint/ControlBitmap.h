@@ -47,10 +47,12 @@ class TControlBitmap {
     const bool sameSize = FBitmap.Width() == ScaledSide(width, ratio) &&
                           FBitmap.Height() == ScaledSide(height, ratio);
     if (FCanvas && ratio == FPixelRatio && sameSize) return false;
-    if (FCanvas)
+    if (FCanvas) {
       MakeBitmap(width, height, ratio);
-    else
+      FCanvas->ForgetPixels();
+    } else {
       Canvas(width, height, ratio);
+    }
     return true;
   }
 

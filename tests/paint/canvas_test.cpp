@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/paint/BrushPattern.h"
 #include "platform/paint/Canvas.h"
@@ -219,16 +220,20 @@ TEST(Canvas, PixelReadsTheColourAndInvalidOutside) {
 
 // ---------------------------------------------------------------- the host
 
-// A host that resolves system colours from its own table and counts the
+// A host that resolves system colours from its own table and records the
 // changes it hears of.
 class TRecordingHost : public TCanvasHost {
  public:
   TColor SystemColor(TColor color) const override {
     return color == clBtnFace ? 0x00332211 : 0x00AABBCC;
   }
-  void BitmapChanged() override { ++Changes; }
+  void BitmapChanged(const TRect &box) override {
+    ++Changes;
+    Boxes.push_back(box);
+  }
 
   int Changes = 0;
+  std::vector<TRect> Boxes;
 };
 
 TEST(Canvas, SystemColoursComeFromTheHost) {
@@ -284,6 +289,171 @@ TEST(Canvas, ABitmapOfNoSizeIsEmpty) {
     EXPECT_EQ(bitmap.Width(), 0);
     EXPECT_EQ(bitmap.Height(), 0);
   }
+}
+
+// ---------------------------------------------------------------- the changed box
+
+// Whether every pixel that differs between the two bitmaps lies in box.
+bool ChangesLieIn(const TBitmap &before, const TBitmap &after, const TRect &box) {
+  for (int y = 0; y < after.Height(); ++y) {
+    for (int x = 0; x < after.Width(); ++x) {
+      const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+      if (!inside && before.Row(y)[x] != after.Row(y)[x]) return false;
+    }
+  }
+  return true;
+}
+
+struct TBoxCase {
+  const char *Name;
+  std::function<void(TCanvas &)> Draw;
+  TRect Box;
+};
+
+// The box each operation tells the host, on a 20 x 16 white bitmap with a
+// black outline of a 6 x 6 square at (4, 4), drawn before the operation.
+TEST(CanvasChangedBox, EachOperationReportsTheBoxItCanHaveTouched) {
+  const TBoxCase cases[] = {
+      {"a rectangle, clipped to the bitmap",
+       [](TCanvas &c) {
+         c.FillRect(TRect{15, 10, 30, 30});
+       },
+       {15, 10, 20, 16}},
+      {"a rectangle wholly outside",
+       [](TCanvas &c) {
+         c.FillRect(TRect{30, 30, 40, 40});
+       },
+       {}},
+      {"a thin line: its ends' box",
+       [](TCanvas &c) {
+         c.MoveTo(1, 14);
+         c.LineTo(12, 2);
+       },
+       {1, 2, 13, 15}},
+      {"a 5-pixel pen reaches two pixels beyond its ends",
+       [](TCanvas &c) {
+         c.SetPenWidth(5);
+         c.MoveTo(12, 8);
+         c.LineTo(14, 9);
+       },
+       {10, 6, 17, 12}},
+      {"a wide stroke at the corner, clipped",
+       [](TCanvas &c) {
+         c.SetPenWidth(7);
+         c.MoveTo(0, 0);
+         c.LineTo(0, 0);
+       },
+       {0, 0, 4, 4}},
+      {"a stroke far outside touches nothing",
+       [](TCanvas &c) {
+         c.SetPenWidth(3);
+         c.MoveTo(INT_MIN, INT_MIN);
+         c.LineTo(-50, INT_MAX);
+       },
+       {}},
+      {"a flood fill: the box of its region",
+       [](TCanvas &c) {
+         c.SetBrushColor(clRed);
+         c.FloodFill(6, 6, clBlack, fsBorder);
+       },
+       {5, 5, 9, 9}},
+      {"a flood fill seeded on its border paints nothing",
+       [](TCanvas &c) {
+         c.SetBrushColor(clRed);
+         c.FloodFill(4, 4, clBlack, fsBorder);
+       },
+       {}},
+      {"a whole fill of another colour: everything",
+       [](TCanvas &c) {
+         c.SetBrushColor(clBlue);
+         c.FillRect(c.ClipRect());
+       },
+       {0, 0, 20, 16}},
+  };
+  for (const TBoxCase &each : cases) {
+    TBitmap bitmap = Bitmap(20, 16);
+    TRecordingHost host;
+    TCanvas canvas(bitmap, &host);
+    canvas.FillRect(canvas.ClipRect());
+    canvas.SetPenColor(clBlack);
+    canvas.MoveTo(4, 4);
+    for (const TPoint corner : {TPoint{9, 4}, TPoint{9, 9}, TPoint{4, 9}, TPoint{4, 4}})
+      canvas.LineTo(corner.X, corner.Y);
+    const TBitmap before = bitmap;
+    host.Boxes.clear();
+    each.Draw(canvas);
+    TRect reported;
+    for (const TRect &box : host.Boxes) reported = United(reported, box);
+    EXPECT_EQ(reported, each.Box) << each.Name;
+    EXPECT_TRUE(ChangesLieIn(before, bitmap, reported)) << each.Name;
+  }
+}
+
+// A whole fill in the colour of the last one sets only what was drawn since;
+// anything that may have changed pixels behind the canvas's back, or another
+// colour, makes it set every pixel again.
+TEST(CanvasChangedBox, AWholeFillSetsOnlyWhatWasDrawnSinceTheLast) {
+  struct TCase {
+    const char *Name;
+    std::function<void(TCanvas &)> Between;
+    bool Whole;
+  };
+  const TCase cases[] = {
+      {"nothing else", [](TCanvas &) {}, false},
+      {"the bitmap handed out for writing",
+       [](TCanvas &c) { c.Bitmap().Row(1)[1] = ColorToPixel(clGreen); }, true},
+      {"the bitmap made anew", [](TCanvas &c) { c.ForgetPixels(); }, true},
+      {"a fill of another colour",
+       [](TCanvas &c) {
+         c.SetBrushColor(clYellow);
+         c.FillRect(c.ClipRect());
+         c.SetBrushColor(clAqua);
+       },
+       true},
+      {"a hatched fill of the whole bitmap",
+       [](TCanvas &c) {
+         c.SetBrushStyle(bsCross);
+         c.SetBrushColor(clRed);
+         c.FillRect(c.ClipRect());
+         c.SetBrushStyle(bsSolid);
+         c.SetBrushColor(clAqua);
+       },
+       true},
+  };
+  for (const TCase &each : cases) {
+    TBitmap bitmap = Bitmap(24, 18);
+    TRecordingHost host;
+    TCanvas canvas(bitmap, &host);
+    canvas.SetBrushColor(clAqua);
+    canvas.FillRect(canvas.ClipRect());
+    canvas.SetPenColor(clRed);
+    canvas.SetPenWidth(3);
+    canvas.MoveTo(5, 6);
+    canvas.LineTo(10, 8);
+    each.Between(canvas);
+    host.Boxes.clear();
+    canvas.FillRect(canvas.ClipRect());
+    ASSERT_EQ(host.Boxes.size(), 1u) << each.Name;
+    const TRect whole{0, 0, 24, 18};
+    const TRect stroke{4, 5, 12, 10};  // the 3-pixel pen reaches one pixel beyond its ends
+    EXPECT_EQ(host.Boxes[0], each.Whole ? whole : stroke) << each.Name;
+    EXPECT_EQ(bitmap, Bitmap(24, 18, clAqua)) << each.Name << ": every pixel has the fill's colour";
+  }
+}
+
+// A bitmap given a new size under the canvas is filled whole: the box of
+// the old size says nothing of the new pixels.
+TEST(CanvasChangedBox, ANewSizeIsFilledWhole) {
+  TBitmap bitmap = Bitmap(8, 8);
+  TRecordingHost host;
+  TCanvas canvas(bitmap, &host);
+  canvas.SetBrushColor(clAqua);
+  canvas.FillRect(canvas.ClipRect());
+  bitmap = Bitmap(12, 10, clRed);
+  host.Boxes.clear();
+  canvas.FillRect(canvas.ClipRect());
+  EXPECT_EQ(host.Boxes.back(), (TRect{0, 0, 12, 10}));
+  EXPECT_EQ(bitmap, Bitmap(12, 10, clAqua));
 }
 
 }  // namespace

@@ -123,8 +123,25 @@ function openPage(module) {
     target.putImageData(new ImageData(pixels, width, height), 0, 0);
   }
 
+  // Only the box the drawing changed is put on the canvas, the rest of it
+  // showing the picture already; the whole picture after the canvas was
+  // sized, which clears it.
+  let canvasCleared = true;
   function showPicture() {
-    putPixels(context, module._PicturePixels(), module._PictureWidth(), module._PictureHeight());
+    const address = module._PicturePixels();
+    const width = module._PictureWidth();
+    const height = module._PictureHeight();
+    const [left, top, changedWidth, changedHeight] =
+        new Int32Array(module.HEAPU8.buffer, module._PictureChange(), 4);
+    if (canvasCleared) {
+      canvasCleared = false;
+      putPixels(context, address, width, height);
+      return;
+    }
+    if (changedWidth <= 0 || changedHeight <= 0) return;
+    const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, changedWidth,
+                         changedHeight);
   }
 
   function shownView() {
@@ -296,6 +313,7 @@ function openPage(module) {
     }
     canvas.width = module._PictureWidth();
     canvas.height = module._PictureHeight();
+    canvasCleared = true;
     show();
   }
   const firstPicture = new Promise((resolve) => {
