@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/paint/BoxFill.h"
 #include "platform/paint/PaintSpan.h"
 
 namespace {
@@ -30,24 +31,6 @@ TRect StrokeBox(TPoint from, TPoint to, int width, const TRect &clip) {
                   within(std::int64_t{std::max(from.Y, to.Y)} + reach + 1, clip.Top, clip.Bottom)};
   return box.IsEmpty() ? TRect{} : box;
 }
-
-// The box of the runs a flood fill painted, widened once per run.
-class TRunsBox {
- public:
-  void Add(int row, int left, int right) {
-    FTop = std::min(FTop, row);
-    FBottom = std::max(FBottom, row + 1);
-    FLeft = std::min(FLeft, left);
-    FRight = std::max(FRight, right + 1);
-  }
-  TRect Box() const { return FTop < FBottom ? TRect{FLeft, FTop, FRight, FBottom} : TRect{}; }
-
- private:
-  int FLeft = std::numeric_limits<int>::max();
-  int FTop = std::numeric_limits<int>::max();
-  int FRight = std::numeric_limits<int>::min();
-  int FBottom = std::numeric_limits<int>::min();
-};
 
 }  // namespace
 
@@ -120,8 +103,7 @@ void TCanvas::FillSolid(const TRect &rect, std::uint32_t pixel) {
     FillPixels(FBitmap.Row(rect.Top), rect.Height() * FBitmap.Stride(), pixel);
     return;
   }
-  for (int y = rect.Top; y < rect.Bottom; ++y)
-    FillPixels(FBitmap.Row(y) + rect.Left, rect.Width(), pixel);
+  FillBox(FBitmap.Row(rect.Top) + rect.Left, FBitmap.Stride(), rect.Height(), rect.Width(), pixel);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -142,18 +124,17 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-  TRunsBox painted;
+  TRect painted;
   if (FBrushStyle != bsClear) {  // a clear brush paints nothing wherever the region lies
     const std::uint32_t brush = ColorToPixel(Resolve(FBrushColor));
     const TColor border = Resolve(color);
     WithBrushPainter(brush, [&](const auto &paint) {
-      FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
+      painted = FFill.Fill(FBitmap, TPoint{x, y}, border, style, [&](int row, int left, int right) {
         paint(FBitmap.Row(row), row, left, right);
-        painted.Add(row, left, right);
       });
     });
   }
-  Drew(painted.Box());
+  Drew(painted);
 }
 
 TColor TCanvas::Resolve(TColor color) const {

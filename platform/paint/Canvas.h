@@ -87,8 +87,9 @@ class TCanvas {
     FFill.Visit(FBitmap, TPoint{x, y}, Resolve(color), style, visit);
   }
 
-  // Whether a fill whose region holds one run per row is found row by row
-  // (the default) or by the full walk, which proves it (see TFloodFill).
+  // Whether a fill whose region holds a run or a few per row, each touching
+  // the row before, is found row by row (the default) or by the full walk, which proves it (see
+  // TFloodFill).
   void SetFillByRows(bool allowed) { FFill.SetRowSpans(allowed); }
   // Whether the strokes that lie wholly in the bitmap take the walks made for
   // their pens (the default) or the general raster, which proves them.

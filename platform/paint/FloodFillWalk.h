@@ -11,6 +11,7 @@
 #include "platform/paint/Point.h"
 #include "platform/paint/RowSpanWalk.h"
 #include "platform/paint/RunSearch.h"
+#include "platform/paint/RunsBox.h"
 #include "platform/paint/SearchStack.h"
 #include "platform/paint/WideRunSearch.h"
 
@@ -33,10 +34,12 @@ struct TRows {
 // the rows beside it, the one it came from only past its parent.
 template <typename TPaint>
 [[gnu::always_inline]] inline void TakeRun(TSearchStack &stack, TPixelMarks::TMarking &marking,
-                                           TPaint &paint, int height, int y, int left, int right,
-                                           int direction, int parentLeft, int parentRight) {
+                                           TRunsBox &box, TPaint &paint, int height, int y,
+                                           int left, int right, int direction, int parentLeft,
+                                           int parentRight) {
   marking.Mark(y, left, right);
   paint(y, left, right);
+  box.Add(y, left, right);
   auto search = [&](int row, int from, int to, int towards) {
     if (row >= 0 && row < height) stack.Push({row, from, to, towards, left, right});
   };
@@ -57,7 +60,8 @@ template <typename TPaint>
 template <typename TSearch, typename TPaint>
 [[gnu::always_inline]] inline void WalkRegion(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                               const TBitmap &bitmap, TPoint seed,
-                                              const TRegionTest test, TPaint &paint) {
+                                              const TRegionTest test, TRunsBox &box,
+                                              TPaint &paint) {
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   const TRows rows{bitmap.Row(0), bitmap.Stride()};
@@ -71,13 +75,16 @@ template <typename TSearch, typename TPaint>
   TPixelMarks::TMarking marking = marks.Start(width, height);
   const THandBack handBack{marks, marking};
   TSearchStack stack(storage);
+  // Widened in registers, handed out once: see TakeRun's caller.
+  TRunsBox runs;
 
   // The seed's run has no parent; an empty one just past its right end makes
   // it search both rows beside it in full.
   const std::uint32_t *const seedRow = rows.Row(seed.Y);
   const int seedLeft = TSearch::FindLeft(seedRow, seed.X - 1, 0, test, false) + 1;
   const int seedRight = TSearch::FindRight(seedRow, seed.X + 1, width, test, false) - 1;
-  TakeRun(stack, marking, paint, height, seed.Y, seedLeft, seedRight, 1, seedRight + 1, seedRight);
+  TakeRun(stack, marking, runs, paint, height, seed.Y, seedLeft, seedRight, 1, seedRight + 1,
+          seedRight);
 
   while (!stack.IsEmpty()) {
     // Field by field: the entry was just stored so, and a wider load of it
@@ -103,19 +110,22 @@ template <typename TSearch, typename TPaint>
       // An unvisited run; only the first one can reach left of the search.
       const int left = x == searchLeft ? TSearch::FindLeft(row, x - 1, 0, test, false) + 1 : x;
       const int right = TSearch::FindRight(row, x + 1, width, test, false) - 1;
-      TakeRun(stack, marking, paint, height, y, left, right, direction, parentLeft, parentRight);
+      TakeRun(stack, marking, runs, paint, height, y, left, right, direction, parentLeft,
+              parentRight);
       x = right + 2;  // the pixel after the run is outside the region
     }
   }
+  box = runs;
 }
 
-// The region's runs painted from the walk of one run per row where the
-// region has that shape (spans given), else from the full walk. Says
+// The region's runs painted from the walk by rows where the region has its
+// shape (spans given; see TRowSpanWalk), else from the full walk. Says
 // whether the runs were found by rows: the spans then hold them.
 template <typename TSearch, typename TPaint>
 [[gnu::always_inline]] inline bool FillRegion(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                               std::vector<TRowSpan> *spans, const TBitmap &bitmap,
-                                              TPoint seed, const TRegionTest test, TPaint &paint) {
+                                              TPoint seed, const TRegionTest test, TRunsBox &box,
+                                              TPaint &paint) {
   if (spans != nullptr) {
     TRowSpanWalk<TSearch> rowSpans(*spans, bitmap, test);
     if (rowSpans.Find(seed)) {
@@ -123,25 +133,23 @@ template <typename TSearch, typename TPaint>
       return true;
     }
   }
-  WalkRegion<TSearch>(storage, marks, bitmap, seed, test, paint);
+  WalkRegion<TSearch>(storage, marks, bitmap, seed, test, box, paint);
   return false;
 }
 
 template <typename TPaint>
 [[gnu::flatten]] bool WalkPortable(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                                    std::vector<TRowSpan> *spans, const TBitmap &bitmap, TPoint seed,
-                                   TRegionTest test, TPaint &paint) {
-  return FillRegion<TPortableSearch>(storage, marks, spans, bitmap, seed, test, paint);
+                                   TRegionTest test, TRunsBox &box, TPaint &paint) {
+  return FillRegion<TPortableSearch>(storage, marks, spans, bitmap, seed, test, box, paint);
 }
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
 template <typename TPaint>
-[[gnu::target("avx2"), gnu::flatten]] bool WalkAvx2(std::vector<TRowSearch> &storage,
-                                                    TPixelMarks &marks,
-                                                    std::vector<TRowSpan> *spans,
-                                                    const TBitmap &bitmap, TPoint seed,
-                                                    TRegionTest test, TPaint &paint) {
-  return FillRegion<TAvx2Search>(storage, marks, spans, bitmap, seed, test, paint);
+[[gnu::target("avx2"), gnu::flatten]] bool WalkAvx2(
+    std::vector<TRowSearch> &storage, TPixelMarks &marks, std::vector<TRowSpan> *spans,
+    const TBitmap &bitmap, TPoint seed, TRegionTest test, TRunsBox &box, TPaint &paint) {
+  return FillRegion<TAvx2Search>(storage, marks, spans, bitmap, seed, test, box, paint);
 }
 #endif
 
@@ -153,16 +161,16 @@ template <typename TPaint>
 template <typename TPaint>
 bool WalkFloodFill(std::vector<TRowSearch> &storage, TPixelMarks &marks,
                    std::vector<TRowSpan> *spans, bool wide, const TBitmap &bitmap, TPoint seed,
-                   TColor color, TFillStyle style, TPaint &paint) {
+                   TColor color, TFillStyle style, TRunsBox &box, TPaint &paint) {
   if (seed.X < 0 || seed.Y < 0 || seed.X >= bitmap.Width() || seed.Y >= bitmap.Height())
     return false;
   const TRegionTest test{ColorToPixel(color) & TRegionTest::RgbMask, style == fsBorder};
   if (!test.Fits(bitmap.Row(seed.Y)[seed.X])) return false;
 #if defined(VORLANE_WIDE_RUN_SEARCH)
   if (wide && __builtin_cpu_supports("avx2"))
-    return WalkAvx2(storage, marks, spans, bitmap, seed, test, paint);
+    return WalkAvx2(storage, marks, spans, bitmap, seed, test, box, paint);
 #else
   (void)wide;  // one search only
 #endif
-  return WalkPortable(storage, marks, spans, bitmap, seed, test, paint);
+  return WalkPortable(storage, marks, spans, bitmap, seed, test, box, paint);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -7,13 +8,16 @@
 #include "platform/paint/Point.h"
 #include "platform/paint/RunSearch.h"
 
-// A flood fill's region found without visit marks or a stack, where the
-// region holds one run on each of its rows: the inside of a closed convex
-// outline, as a hatched face is. Each row's run is searched only within and
-// beside the run of the row before, so the cost follows the region's rows
-// and the pixels read at vector speed, not a walk of every pixel with its
-// marks. Where the region is of any other shape the walk says so before
-// anything is painted, and the full walk takes over.
+// A flood fill's region found without visit marks or a stack, where each of
+// its rows holds a run or a few, every one of them touching a run of the row
+// before it (counted from the seed's row): the inside of a closed convex
+// outline, as a hatched face is, has one run per row, and two where a pixel
+// of the outline stands into it at a corner or a speck of the border's colour
+// splits a row. Each row's runs are searched only within and beside the runs
+// of the row before, so the cost follows the region's rows and the pixels
+// read at vector speed, not a walk of every pixel with its marks. Where the
+// region is of any other shape the walk says so before anything is painted,
+// and the full walk takes over.
 
 // The run of row Y, columns Left..Right.
 struct TRowSpan {
@@ -22,19 +26,26 @@ struct TRowSpan {
   int Right;
 };
 
-// The region of the fill as one run per row, found row by row from the
-// seed's run upward and then downward. Moving from row y to the next row n,
-// whose run [Left, Right] is known for y:
-// - the region pixels of n within [Left, Right] must form one interval (or
-//   none: the region ends there); two intervals mean two runs on n;
-// - that interval widened to a whole run of n, its widened parts must lie
-//   over pixels of y outside the region: else the region reaches back to y
-//   past y's run, so y holds a second run.
-// Every run then has its 4-neighbours in the region within the runs found,
-// and the runs together are the region exactly.
+// The region of the fill as runs row by row, found from the seed's run
+// upward and then downward. Moving from row y, whose runs are known, to the
+// next row n:
+// - the runs of n are those holding a region pixel beside (in the columns
+//   of) a run of y, each widened to its whole length;
+// - where a run of n reaches over a pixel of y in the region that lies in
+//   none of y's known runs, the region reaches back to y there: y holds a
+//   run not found, and the walk gives up.
+// A run of n beside no run of y is left out: if it belongs to the region,
+// the region reaches it through a row further on, whose run then reaches
+// back over it and ends the walk. Every run found then has its 4-neighbours
+// in the region within the runs found (its row's ends by its widening, the
+// next row by the search, the row before by the check), and the runs
+// together are the region exactly.
 template <typename TSearch>
 class TRowSpanWalk {
  public:
+  // The most runs a row may hold; past them the full walk takes over.
+  static constexpr int MostRuns = 4;
+
   TRowSpanWalk(std::vector<TRowSpan> &spans, const TBitmap &bitmap, TRegionTest test)
       : FSpans(spans),
         FPixels(bitmap.Row(0)),
@@ -43,7 +54,7 @@ class TRowSpanWalk {
         FHeight(bitmap.Height()),
         FTest(test) {}
 
-  // Whether the region around the seed (a pixel of it) is one run per row;
+  // Whether the region around the seed (a pixel of it) has the shape above;
   // its runs are then in the spans, in no particular order.
   [[gnu::always_inline]] bool Find(TPoint seed) {
     FSpans.clear();
@@ -55,11 +66,26 @@ class TRowSpanWalk {
   }
 
  private:
+  struct TRun {
+    int Left;
+    int Right;
+  };
+  // A row's runs, left to right.
+  struct TRuns {
+    TRun Runs[MostRuns];
+    int Count = 0;
+
+    void Add(TRun run) { Runs[Count++] = run; }
+    bool IsFull() const { return Count == MostRuns; }
+  };
+
   const std::uint32_t *Row(int y) const {
     return FPixels + static_cast<std::ptrdiff_t>(y) * FStride;
   }
 
-  // The runs from `from` on in the direction, one row at a time.
+  // The runs from the seed's run on in the direction, one row at a time. A
+  // row of one run is followed as such, the common case; from the first row
+  // of more, the rows' runs are followed as a list.
   [[gnu::always_inline]] bool Follow(TRowSpan from, int direction) {
     TRowSpan span = from;
     for (int y = from.Y + direction; y >= 0 && y < FHeight; y += direction) {
@@ -68,22 +94,88 @@ class TRowSpanWalk {
       if (first > span.Right) return true;  // the region ends on the row before
       const int end = TSearch::FindRight(row, first + 1, span.Right + 1, FTest, false);
       if (end <= span.Right &&
-          TSearch::FindRight(row, end + 1, span.Right + 1, FTest, true) <= span.Right)
-        return false;  // two runs on this row
+          TSearch::FindRight(row, end + 1, span.Right + 1, FTest, true) <= span.Right) {
+        TRuns before;
+        before.Add({span.Left, span.Right});
+        return FollowRuns(before, span.Y, direction);  // two runs on this row
+      }
       const int left =
           first == span.Left ? TSearch::FindLeft(row, first - 1, 0, FTest, false) + 1 : first;
       const int right =
           end > span.Right ? TSearch::FindRight(row, end, FWidth, FTest, false) - 1 : end - 1;
       const std::uint32_t *const before = Row(y - direction);
-      if (left < span.Left && TSearch::FindRight(before, left, span.Left, FTest, true) < span.Left)
+      if (left < span.Left && HasRegionPixel(before, left, span.Left - 1))
         return false;  // the region reaches back past the run before, on its left
-      if (right > span.Right &&
-          TSearch::FindRight(before, span.Right + 1, right + 1, FTest, true) <= right)
+      if (right > span.Right && HasRegionPixel(before, span.Right + 1, right))
         return false;  // and on its right
       span = TRowSpan{y, left, right};
       FSpans.push_back(span);
     }
     return true;
+  }
+
+  // As Follow, from a row of known runs on.
+  bool FollowRuns(const TRuns &from, int fromY, int direction) {
+    TRuns before = from;
+    for (int y = fromY + direction; y >= 0 && y < FHeight; y += direction) {
+      TRuns runs;
+      if (!RunsBeside(Row(y), before, runs)) return false;
+      if (runs.Count == 0) return true;  // the region ends on the row before
+      if (!StaysBeside(Row(y - direction), before, runs)) return false;
+      for (int i = 0; i < runs.Count; ++i)
+        FSpans.push_back({y, runs.Runs[i].Left, runs.Runs[i].Right});
+      before = runs;
+    }
+    return true;
+  }
+
+  // The runs of the row that hold a region pixel in the columns of a run
+  // before, whole; false if there are more than a row may hold.
+  [[gnu::always_inline]] bool RunsBeside(const std::uint32_t *row, const TRuns &before,
+                                         TRuns &runs) const {
+    // Columns left of `from` lie in a run found already or outside the region.
+    int from = 0;
+    for (int i = 0; i < before.Count; ++i) {
+      const TRun over = before.Runs[i];
+      for (int x = std::max(over.Left, from); x <= over.Right;) {
+        const int first = TSearch::FindRight(row, x, over.Right + 1, FTest, true);
+        if (first > over.Right) break;
+        if (runs.IsFull()) return false;
+        // Only a run from the first column over can reach further left: any
+        // other has a pixel outside the region just before it.
+        const int left =
+            first == over.Left ? TSearch::FindLeft(row, first - 1, 0, FTest, false) + 1 : first;
+        const int right = TSearch::FindRight(row, first + 1, FWidth, FTest, false) - 1;
+        runs.Add({left, right});
+        from = right + 2;  // the pixel after the run is outside the region
+        x = from;
+      }
+    }
+    return true;
+  }
+
+  // Whether the runs reach over no region pixel of the row before outside
+  // that row's runs.
+  [[gnu::always_inline]] bool StaysBeside(const std::uint32_t *rowBefore, const TRuns &before,
+                                          const TRuns &runs) const {
+    for (int i = 0; i < runs.Count; ++i) {
+      const TRun run = runs.Runs[i];
+      int uncovered = run.Left;  // the first column not yet looked at
+      for (int j = 0; j < before.Count && before.Runs[j].Left <= run.Right; ++j) {
+        const TRun known = before.Runs[j];
+        if (known.Right < uncovered) continue;
+        if (known.Left > uncovered && HasRegionPixel(rowBefore, uncovered, known.Left - 1))
+          return false;
+        uncovered = known.Right + 1;
+      }
+      if (uncovered <= run.Right && HasRegionPixel(rowBefore, uncovered, run.Right)) return false;
+    }
+    return true;
+  }
+
+  // Whether a pixel of columns left..right of the row lies in the region.
+  bool HasRegionPixel(const std::uint32_t *row, int left, int right) const {
+    return TSearch::FindRight(row, left, right + 1, FTest, true) <= right;
   }
 
   std::vector<TRowSpan> &FSpans;

@@ -331,6 +331,116 @@ TEST(FloodFill, WindingRegion) {
   EXPECT_EQ(yellow + black, Size * Size);
 }
 
+// The walk by rows takes a region whose rows hold a run or a few, each
+// touching the row before (from the seed's row): the inside of an outline
+// with one of its pixels standing in at a corner, or with a speck of the
+// border's colour, or a U seen from its foot. A region that reaches back to a
+// row past its runs (the seed's row holds only the seed's run), or holds more
+// runs on a row than the walk keeps, is left to the full walk. Either way the region handed over is
+// the one a plain 4-connected search finds. '#' is the border's colour.
+struct TRegionShape {
+  const char *Name;
+  std::vector<std::string> Rows;
+  TPoint Seed;
+  bool ByRows;
+};
+
+class RegionByRows : public ::testing::TestWithParam<TRegionShape> {};
+
+TEST_P(RegionByRows, HandsOverTheRegionAPlainSearchFinds) {
+  const TRegionShape &shape = GetParam();
+  const int width = static_cast<int>(shape.Rows.front().size());
+  const int height = static_cast<int>(shape.Rows.size());
+  TBitmap bitmap = Bitmap(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (shape.Rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#')
+        bitmap.Row(y)[x] = ColorToPixel(clBlue);
+
+  // The region as a plain search of 4-neighbours finds it.
+  std::vector<char> region(static_cast<std::size_t>(width * height), 0);
+  std::vector<TPoint> pending{shape.Seed};
+  while (!pending.empty()) {
+    const TPoint p = pending.back();
+    pending.pop_back();
+    if (p.X < 0 || p.Y < 0 || p.X >= width || p.Y >= height) continue;
+    char &in = region[static_cast<std::size_t>(p.Y * width + p.X)];
+    if (in != 0 || bitmap.Row(p.Y)[p.X] == ColorToPixel(clBlue)) continue;
+    in = 1;
+    pending.insert(pending.end(), {{p.X + 1, p.Y}, {p.X - 1, p.Y}, {p.X, p.Y + 1}, {p.X, p.Y - 1}});
+  }
+
+  TFloodFill fill;
+  std::vector<int> handedOver(static_cast<std::size_t>(width * height), 0);
+  const bool byRows =
+      fill.Visit(bitmap, shape.Seed, clBlue, fsBorder, [&](int y, int left, int right) {
+        for (int x = left; x <= right; ++x) ++handedOver[static_cast<std::size_t>(y * width + x)];
+      });
+  EXPECT_EQ(byRows, shape.ByRows);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      EXPECT_EQ(handedOver[static_cast<std::size_t>(y * width + x)],
+                region[static_cast<std::size_t>(y * width + x)])
+          << "at " << x << ", " << y;
+
+  // The fill that follows paints the kept runs, or walks again: the region.
+  fill.Fill(bitmap, shape.Seed, clBlue, fsBorder, PaintRuns(bitmap, clLime));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      EXPECT_EQ(bitmap.Row(y)[x] == ColorToPixel(clLime),
+                region[static_cast<std::size_t>(y * width + x)] != 0)
+          << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloodFill, RegionByRows,
+    ::testing::Values(
+        TRegionShape{"OneRunPerRow",
+                     {"##########", "#........#", "#........#", "#........#", "##########"},
+                     {4, 2},
+                     true},
+        TRegionShape{
+            "APixelOfTheOutlineStandingIn",
+            {"############", "#..........#", "#.#........#", "#..........#", "############"},
+            {6, 1},
+            true},
+        TRegionShape{"ASpeck",
+                     {"##########", "#........#", "#...#....#", "#........#", "##########"},
+                     {7, 3},
+                     true},
+        TRegionShape{"ASpeckOnTheSeedsRow",
+                     {"##########", "#........#", "#...#....#", "#........#", "##########"},
+                     {7, 2},
+                     false},
+        TRegionShape{"AUFromItsFoot",
+                     {"#########", "#...#...#", "#...#...#", "#.......#", "#########"},
+                     {2, 3},
+                     true},
+        TRegionShape{"AUFromOneArm",
+                     {"#########", "#...#...#", "#...#...#", "#.......#", "#########"},
+                     {2, 1},
+                     false},
+        TRegionShape{"AUFromOneArmBelowTheSeed",
+                     {"#########", "#.......#", "#...#...#", "#...#...#", "#########"},
+                     {2, 3},
+                     false},
+        TRegionShape{"FiveTeethOfAComb",
+                     {"###########", "#.#.#.#.#.#", "#.........#", "###########"},
+                     {5, 2},
+                     false},
+        TRegionShape{"ASpiral",
+                     {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#...#...#",
+                      "#########"},
+                     {3, 3},
+                     false},
+        TRegionShape{"ASecondRunOnTheSeedsRow",
+                     {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#########"},
+                     {1, 3},
+                     false}),
+    [](const ::testing::TestParamInfo<TRegionShape> &info) {
+      return std::string(info.param.Name);
+    });
+
 // A look at a region (VisitFillRegion) keeps the runs it found for a fill
 // that follows; whatever comes between, the fill paints what a fill without
 // the look paints. The region is a rectangle's inside, one run per row,
