@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "platform/paint/BoxFill.h"
 #include "platform/paint/PaintSpan.h"

@@ -71,8 +71,9 @@ class TFloodFill {
   void SetWideSearch(bool allowed) { FWideSearch = allowed; }
   // Whether a region of a run or a few per row, each touching the row
   // before (a closed convex outline's inside), may be found row by row,
-  // without the full walk's marks and stack (the default). Both find the same region; the full walk
-  // serves as the reference that proves the rows' walk.
+  // without the full walk's marks and stack (the default). Both find the
+  // same region; the full walk serves as the reference that proves the
+  // rows' walk.
   void SetRowSpans(bool allowed) {
     FRowSpans = allowed;
     Forget();

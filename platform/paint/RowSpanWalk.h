@@ -34,12 +34,11 @@ struct TRowSpan {
 // - where a run of n reaches over a pixel of y in the region that lies in
 //   none of y's known runs, the region reaches back to y there: y holds a
 //   run not found, and the walk gives up.
-// A run of n beside no run of y is left out: if it belongs to the region,
-// the region reaches it through a row further on, whose run then reaches
-// back over it and ends the walk. Every run found then has its 4-neighbours
-// in the region within the runs found (its row's ends by its widening, the
-// next row by the search, the row before by the check), and the runs
-// together are the region exactly.
+// A run of n beside no run of y is left out. Every run found has its
+// 4-neighbours in the region within the runs found (its row's ends by its
+// widening, the next row by the search, the row before by the check), so a
+// region pixel not found is reached from none of them: when the walk ends
+// without giving up, the runs together are the region exactly.
 template <typename TSearch>
 class TRowSpanWalk {
  public:
