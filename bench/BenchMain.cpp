@@ -1,13 +1,15 @@
-// Runs the drawing benchmarks on the real main window, offscreen unless a
-// platform is chosen. With --check-targets the exit status tells whether the
+// Runs the drawing benchmarks on the real main window, offscreen on a
+// projector's screen unless a platform is chosen. With --check-targets the exit status tells whether the
 // targets were met.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <utility>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "DisplayReporter.h"
 #include "DrawingBenchmarks.h"
 #include "TargetReporter.h"
@@ -46,7 +48,11 @@ std::vector<char *> WithDefaultMinTime(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const TBenchEnvironment environment;
+  if (!environment.IsReady()) {
+    std::cerr << "vorlane-bench: no temporary folder for the benchmarks' settings\n";
+    return EXIT_FAILURE;
+  }
   const bool checkTargets = TakeFlag(argc, argv, CheckTargetsFlag);
   TDisplayReporter display = ChooseDisplayReporter(argc, argv);
   std::vector<char *> arguments = WithDefaultMinTime(argc, argv);

@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <QtCore/qtestsupport_core.h>
+
 #include <string>
 
 #include "DrawingBenchmarks.h"
+#include "app/PictureSize.h"
+#include "app/PictureZoom.h"
+#include "app/StoredSettings.h"
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
 #include "harness/ViewChoice.h"
@@ -21,6 +26,38 @@ class TZoomedSurface {
   }
   TZoomedSurface(const TZoomedSurface &) = delete;
   TZoomedSurface &operator=(const TZoomedSurface &) = delete;
+};
+
+// The window zoomed to the ratio on a screen of ratio 1, as a projector shows
+// it: the surface has the ratio's pixels, and so has the window's backing
+// store that a repaint copies them to. The stored size again afterwards.
+class TZoomedWindow {
+ public:
+  explicit TZoomedWindow(int ratio) : FRatio(ratio) {
+    FormMain->PictureSize()->SetZoom(ratio);
+    // The view takes its new size from the layout, at the next turn of the
+    // message loop.
+    FZoomed = QTest::qWaitFor([this] { return HasZoomedSize(); }, LayoutTimeoutMs);
+  }
+  ~TZoomedWindow() { FormMain->PictureSize()->SetZoom(UnitZoom); }
+  TZoomedWindow(const TZoomedWindow &) = delete;
+  TZoomedWindow &operator=(const TZoomedWindow &) = delete;
+
+  // Whether the surface took the zoomed size; a screen too small for it
+  // leaves the window at a smaller step.
+  bool IsZoomed() const { return FZoomed; }
+
+ private:
+  static constexpr int LayoutTimeoutMs = 5000;
+
+  bool HasZoomedSize() const {
+    const TBitmap &bitmap = FormMain->Image()->Bitmap();
+    return bitmap.Width() == ZoomedSide(StoredSurfaceBounds.width(), FRatio) &&
+           bitmap.Height() == ZoomedSide(StoredSurfaceBounds.height(), FRatio);
+  }
+
+  const int FRatio;
+  bool FZoomed = false;
 };
 
 struct TZoomedView {
@@ -48,7 +85,11 @@ void ZoomedDrawScene(benchmark::State &state, int ratio, TZoomedView view) {
 }
 
 void ZoomedBarStep(benchmark::State &state, int ratio) {
-  const TZoomedSurface zoomed(ratio);
+  const TZoomedWindow zoomed(ratio);
+  if (!zoomed.IsZoomed()) {
+    state.SkipWithError("the screen has no room for the zoomed window");
+    return;
+  }
   BarStepOfWindow(state);
 }
 
