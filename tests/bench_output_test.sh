@@ -3,7 +3,8 @@
 # --benchmark_format=json the standard output is JSON alone, and the ratios
 # to RawFill and the targets go to the error stream; with --benchmark_out the
 # file holds the JSON and the console shows the figures, then the summary.
-# Every figure is the median of the same number of repetitions.
+# Every figure is the median of the same number of repetitions. The user's
+# settings are left alone.
 # Usage: bench_output_test.sh VORLANE_BENCH
 set -euo pipefail
 
@@ -35,4 +36,22 @@ ratios=$(grep -n 'CPU time as a multiple of RawFill' "$work/console.txt" | cut -
 [ -n "$last_figure" ] && [ -n "$ratios" ] && [ "$ratios" -gt "$last_figure" ] ||
   fail "the console does not show the figures and then the summary"
 if grep -q $'\e\\[' "$work/console.txt"; then fail "colour codes despite --benchmark_color=false"; fi
-echo "bench_output_test: JSON on standard output or in a file, the summary after the figures"
+
+# The user's remembered zoom is neither read nor overwritten: the stored-size
+# figures are at the stored size, and the zoom-2 bar step runs on a window
+# zoomed twice (the benchmark skips it with an error otherwise).
+mkdir -p "$work/config/vorlane"
+printf '[picture]\nfit=false\nzoom=3\n' >"$work/config/vorlane/vorlane.conf"
+cp "$work/config/vorlane/vorlane.conf" "$work/remembered.conf"
+XDG_CONFIG_HOME="$work/config" "$bench" --benchmark_min_time=0.001 \
+  '--benchmark_filter=^(RawFill|Zoom2/BarStep)' --benchmark_format=json >"$work/zoomed.json" \
+  2>/dev/null
+jq -e '[.benchmarks[] | select(.run_name == "RawFill/repeats:5")][0].label == "681 x 509"' \
+  "$work/zoomed.json" >/dev/null || fail "the stored-size figures took the user's remembered zoom"
+jq -e '[.benchmarks[] | select(.run_name | startswith("Zoom2/BarStep"))]
+  | length > 0 and all(.error_occurred != true)' "$work/zoomed.json" >/dev/null ||
+  fail "the zoom-2 bar step did not run on a window zoomed twice"
+cmp -s "$work/remembered.conf" "$work/config/vorlane/vorlane.conf" ||
+  fail "the benchmarks changed the user's settings"
+echo "bench_output_test: JSON on standard output or in a file, the summary after the figures," \
+  "the user's settings untouched"
