@@ -1,6 +1,6 @@
 // Runs the drawing benchmarks on the real main window, offscreen on a
-// projector's screen unless a platform is chosen. With --check-targets the exit status tells whether the
-// targets were met.
+// projector's screen unless a platform is chosen. With --check-targets the
+// exit status tells whether the targets were met.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -94,6 +94,17 @@ struct TPortableSearch {
 // of a fill's time goes into finding where its runs end. The leftward one
 // rarely goes further than a few pixels and stays as it is.
 struct TAvx2Search {
+  static constexpr int Group = sizeof(__m256i) / sizeof(std::uint32_t);
+  static constexpr int GroupBits = (1 << Group) - 1;
+  // Ranges this long or longer are searched from an aligned group on.
+  static constexpr int AlignFrom = 3 * Group;
+
+  // How many pixels the pixel lies past a group's alignment.
+  static int PixelsPastAlignment(const std::uint32_t *pixel) {
+    const auto address = reinterpret_cast<std::uintptr_t>(pixel);
+    return static_cast<int>(address % sizeof(__m256i) / sizeof(std::uint32_t));
+  }
+
   // Bit i set where pixels[i], of the eight from pixels[0], has the key.
   [[gnu::target("avx2")]] static int KeyBits(const std::uint32_t *pixels, __m256i key) {
     const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(pixels));
@@ -108,6 +119,15 @@ struct TAvx2Search {
     const int flip = wantKey ? 0 : 0xFFFF;
     const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
     int x = from;
+    // A long range goes on from the first aligned group of eight: a load
+    // that straddles two cache lines costs more, and a row's pixels are
+    // aligned only as its width makes them. The eight looked at first
+    // cover the pixels skipped to get there.
+    if (to - x >= AlignFrom) {
+      const int head = KeyBits(row + x, key) ^ (flip & GroupBits);
+      if (head != 0) return x + std::countr_zero(static_cast<unsigned>(head));
+      x += Group - PixelsPastAlignment(row + x);
+    }
     for (; x + 16 <= to; x += 16) {
       const int hits = (KeyBits(row + x, key) | KeyBits(row + x + 8, key) << 8) ^ flip;
       if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));

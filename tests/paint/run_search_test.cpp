@@ -1,7 +1,9 @@
 // The searches along a row for the ends of a fill's runs, the narrow one of
 // every x86-64 processor and the wide one of AVX2, against a plain look at
-// one pixel after another: every range of rows up to 48 pixels, in rows of
-// random key and other pixels, both tests and both answers sought.
+// one pixel after another: every range of rows up to 48 pixels (so every
+// alignment of a long range's first pixel, from which the wide search finds
+// its aligned groups), in rows of random key and other pixels, both tests and
+// both answers sought.
 #include <gtest/gtest.h>
 
 #include <cstdint>
