@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +27,7 @@
 #include "net/NetSearch.h"
 #include "platform/ImageView.h"
 #include "support/OracleGeometry.h"
+#include "support/ProgramRun.h"
 #include "tools/RenderOptions.h"
 #include "tools/RenderView.h"
 
@@ -44,22 +44,8 @@ constexpr QRgb HatchRed = qRgb(255, 0, 0);
 // a pixel of rounding.
 constexpr double OutlineSlack = 2.5;
 
-struct TRun {
-  int ExitCode = -1;
-  QString Err;
-};
-
-TRun RunRender(const QStringList &arguments) {
-  QProcess process;
-  process.start(RenderProgram, arguments);
-  TRun run;
-  if (!process.waitForFinished(ProcessTimeoutMs)) {
-    process.kill();
-    return run;
-  }
-  run.ExitCode = process.exitCode();
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+TProgramRun RunRender(const QStringList &arguments) {
+  return RunProgram(RenderProgram, arguments, ProcessTimeoutMs);
 }
 
 QImage LoadRgb(const QString &fileName) {
@@ -94,8 +80,9 @@ TEST_P(ClosedFold, IsTheMainPictureWithoutTheBodysEdges) {
   if (!c.Hatch) view << QStringLiteral("--no-paint-common");
   const QString folded = folder.filePath(QStringLiteral("folded.png"));
   const QString picture = folder.filePath(QStringLiteral("picture.png"));
-  TRun run = RunRender(view + QStringList{QStringLiteral("--net"), QStringLiteral("--fold"),
-                                          QStringLiteral("100"), QStringLiteral("-o"), folded});
+  TProgramRun run =
+      RunRender(view + QStringList{QStringLiteral("--net"), QStringLiteral("--fold"),
+                                   QStringLiteral("100"), QStringLiteral("-o"), folded});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   run = RunRender(view + QStringList{QStringLiteral("-o"), picture});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
@@ -139,7 +126,7 @@ TEST_P(EveryNetFolds, ClosedIntoTheMainPictureAndHalfFoldedEachItsOwn) {
                             QStringLiteral("--latitude"),  QStringLiteral("20"),
                             QStringLiteral("--longitude"), QStringLiteral("-50")};
   const QString picture = folder.filePath(QStringLiteral("picture.png"));
-  TRun run = RunRender(view + QStringList{QStringLiteral("-o"), picture});
+  TProgramRun run = RunRender(view + QStringList{QStringLiteral("-o"), picture});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   std::vector<QImage> halves;
   for (int k = 1; k <= c.Nets; ++k) {
@@ -186,7 +173,7 @@ TEST_P(BadFold, ExitsWithStatus2OneLineAndNoFile) {
   // The output first, so that a --fold without its value comes last.
   arguments.prepend(folder.filePath(QStringLiteral("out.png")));
   arguments.prepend(QStringLiteral("-o"));
-  const TRun run = RunRender(arguments);
+  const TProgramRun run = RunRender(arguments);
   EXPECT_EQ(run.ExitCode, BadInputStatus);
   EXPECT_TRUE(run.Err.contains(QString::fromUtf8(GetParam().Names))) << run.Err.toStdString();
   EXPECT_EQ(run.Err.count(QLatin1Char('\n')), 1) << run.Err.toStdString();

@@ -23,6 +23,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 const QString RenderProgram = QStringLiteral(VORLANE_RENDER_PATH);
@@ -37,20 +39,8 @@ constexpr int FullTurn = 360;
 constexpr double LossyLumaTolerance = 3;
 constexpr double LossyChannelTolerance = 6;
 
-struct TRun {
-  int ExitCode = -1;
-  QString Err;
-};
-
-TRun RunRender(const QStringList &arguments) {
-  QProcess process;
-  process.start(RenderProgram, arguments);
-  TRun run;
-  if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
-    return run;
-  run.ExitCode = process.exitCode();
-  run.Err = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
+TProgramRun RunRender(const QStringList &arguments) {
+  return RunProgram(RenderProgram, arguments, ProcessTimeoutMs);
 }
 
 // What a video holds, as FFmpeg reads it back: its frames counted, its first
@@ -180,7 +170,7 @@ TEST_P(TurningVideo, HasItsFramesAndEachFrameIsTheStillOfItsLongitude) {
   const TVideoCase &video = GetParam();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("turn.") + QLatin1String(video.Extension));
-  const TRun made =
+  const TProgramRun made =
       RunRender(video.ViewArguments +
                 QStringList{QStringLiteral("--turntable"), QStringLiteral("--step"),
                             QString::number(video.Step), QStringLiteral("--fps"),
@@ -215,7 +205,7 @@ TEST_P(TurningVideo, HasItsFramesAndEachFrameIsTheStillOfItsLongitude) {
     int shown = longitude + frame * video.Step;
     if (shown > FullTurn / 2) shown -= FullTurn;
     const QString still = folder.filePath(QStringLiteral("still%1.png").arg(frame));
-    const TRun drawn =
+    const TProgramRun drawn =
         RunRender(view + QStringList{QStringLiteral("--longitude"), QString::number(shown),
                                      QStringLiteral("-o"), still});
     ASSERT_EQ(drawn.ExitCode, 0) << drawn.Err.toStdString();
