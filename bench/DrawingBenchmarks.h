@@ -9,7 +9,7 @@ void RegisterFillWithBenchmark();
 void RegisterDrawSceneBenchmarks();
 void RegisterBarStepBenchmark();
 // RawFill and the costliest pictures again on the surfaces of 2x, 3x and 4x
-// screens, and the bar's step on the 2x one.
+// screens, and the bar's step on the window zoomed twice.
 void RegisterZoomedBenchmarks();
 // Every figure's net half folded, and closed (the main picture of the
 // figure alone), on the window's surface.
