@@ -6,6 +6,7 @@
 #include "app/ControlChoices.h"
 #include "app/FoldMotion.h"
 #include "app/ModeByte.h"
+#include "net/Fold.h"
 #include "platform/core/IndexedArray.h"
 #include "platform/core/Subrange.h"
 #include "platform/paint/Colors.h"
@@ -124,4 +125,6 @@ class TScene {
   bool FFoldPlaced = false;
   int FFoldSolid = 0;
   TFigure FFoldFigure = fgBody;
+  // The folded faces of the last stage drawn, kept for the next.
+  TFoldedFaces FFolded;
 };

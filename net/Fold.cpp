@@ -1,6 +1,7 @@
 #include "net/Fold.h"
 
 #include <cmath>
+#include <utility>
 
 #include "net/RigidMotion.h"
 
@@ -45,8 +46,16 @@ TRigid TurnAbout(TPlanePoint a, TPlanePoint b, double angle) {
 }  // namespace
 
 std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fraction) {
-  std::vector<TRigid> placed(net.Corners.size());
-  std::vector<std::vector<TVector3>> folded(net.Corners.size());
+  TFoldedFaces folded;
+  FoldCorners(net, fraction, folded);
+  return std::move(folded.Corners);
+}
+
+void FoldCorners(const TNet &net, double fraction, TFoldedFaces &folded) {
+  const std::size_t faces = net.Corners.size();
+  std::vector<TRigid> &placed = folded.Placed;
+  placed.assign(faces, TRigid{});
+  folded.Corners.resize(faces);
   for (int face : net.Order) {
     const std::size_t f = static_cast<std::size_t>(face);
     if (face != net.Base) {
@@ -59,8 +68,8 @@ std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fractio
                                     fraction * net.FoldAngles[static_cast<std::size_t>(edge)]);
       placed[f] = Then(turn, placed[static_cast<std::size_t>(net.Parent[f])]);
     }
-    folded[f].reserve(net.Corners[f].size());
-    for (TPlanePoint p : net.Corners[f]) folded[f].push_back(placed[f]({p.X, p.Y, 0}));
+    std::vector<TVector3> &corners = folded.Corners[f];
+    corners.clear();
+    for (TPlanePoint p : net.Corners[f]) corners.push_back(placed[f]({p.X, p.Y, 0}));
   }
-  return folded;
 }

@@ -4,6 +4,7 @@
 
 #include "drawing/Vector3.h"
 #include "net/Net.h"
+#include "net/RigidMotion.h"
 
 // The net folded by a fraction of its fold angles: 0 lies flat, 1 closes
 // into the figure. The base face stays where it lies flat, in the plane
@@ -11,3 +12,12 @@
 // edge, carrying the faces that hang from it, away from the outside. The
 // corners by face, in the figure's corner order.
 std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fraction);
+
+// The same corners into storage kept from one fold to the next: a running
+// fold folds its net at every frame, and once the first frame has sized the
+// storage no frame allocates.
+struct TFoldedFaces {
+  std::vector<std::vector<TVector3>> Corners;
+  std::vector<TRigidMotion> Placed;  // each face's motion from where it lies flat
+};
+void FoldCorners(const TNet &net, double fraction, TFoldedFaces &folded);
