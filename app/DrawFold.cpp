@@ -31,9 +31,15 @@ TFacePolygon FacePolygonOf(const std::vector<TVector3> &corners, const TFoldMoti
 
 }  // namespace
 
+// The placement is not kept by the net's address: a net made again for the
+// same figure may lie where the one before it lay.
 void TScene::ShowFold(const TNet *net, double fraction) {
-  if (net != FFoldNet) FFoldPlaced = false;
+  FFoldPlaced = false;
   FFoldNet = net;
+  SetFoldFraction(fraction);
+}
+
+void TScene::SetFoldFraction(double fraction) {
   FFoldFraction = fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction);
 }
 

@@ -41,7 +41,7 @@ void TFoldView::Follow(const TControlChoices &view, const TNet &net) {
 }
 
 void TFoldView::SetFraction(double fraction) {
-  FScene.ShowFold(FNet, fraction);
+  FScene.SetFoldFraction(fraction);
   Draw();
 }
 

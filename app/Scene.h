@@ -55,8 +55,11 @@ class TScene {
   // (0 flat, seen straight from the eye; 1 closed, where the figure stands
   // in the picture, which is then the picture of the figure alone, without
   // the body's edges). The net is the caller's, the net of the view state's
-  // figure, and must outlive the showing; null shows the picture again.
+  // figure, and must outlive the showing; null shows the picture again. A
+  // net shown is placed anew, whatever net was shown before.
   void ShowFold(const TNet *net, double fraction);
+  // Another stage of the fold of the net shown, placed as it was.
+  void SetFoldFraction(double fraction);
   double FoldFraction() const { return FFoldFraction; }
   // The radius, in the surface's pixels at zoom 1, of the circle about the
   // picture's middle that holds every view of the selected solid and of
@@ -120,7 +123,7 @@ class TScene {
   TPictureRecording *FRecording = nullptr;
   const TNet *FFoldNet = nullptr;
   double FFoldFraction = 1;
-  // Where the net stands, found once for a net and a figure.
+  // Where the net stands, found once for a net shown and a figure.
   TNetPlacement FFoldPlacement;
   bool FFoldPlaced = false;
   int FFoldSolid = 0;

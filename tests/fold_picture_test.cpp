@@ -23,6 +23,7 @@
 #include "app/ModeByte.h"
 #include "app/Scene.h"
 #include "drawing/MyImage.h"
+#include "net/AllNets.h"
 #include "net/Net.h"
 #include "net/NetSearch.h"
 #include "platform/ImageView.h"
@@ -151,6 +152,30 @@ TEST_P(EveryNetFolds, ClosedIntoTheMainPictureAndHalfFoldedEachItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Table, EveryNetFolds,
                          testing::Values(TEveryNetCase{1, 2}, TEveryNetCase{2, 11},
                                          TEveryNetCase{3, 11}));
+
+// A net given anew is placed anew, even at the address of the net shown
+// before (as where a figure's list of nets is made again): the half-folded
+// picture is that of a scene that never showed another net.
+TEST(FoldPlacement, FollowsTheNetGivenNotItsAddress) {
+  constexpr int Cube = 2;
+  const std::vector<TNet> nets = MakeAllNets(Cube, fgBody);
+  ASSERT_GE(nets.size(), 2u);
+  TRenderOptions options;
+  options.View.SolidItem = Cube - 1;
+  options.View.OptionItem = fgBody;
+  options.Fold = 0.5;
+  TNet shown = nets[0];
+  TScene reused;
+  ASSERT_EQ(RenderView(reused, options, &shown), std::nullopt);
+  const QImage first = SharedImage(*reused.Image()).copy();
+  shown = nets[1];
+  reused.ShowFold(&shown, *options.Fold);
+  reused.DrawScene();
+  TScene fresh;
+  ASSERT_EQ(RenderView(fresh, options, &nets[1]), std::nullopt);
+  EXPECT_FALSE(SharedImage(*fresh.Image()) == first) << "the two nets fold alike";
+  EXPECT_TRUE(SharedImage(*reused.Image()) == SharedImage(*fresh.Image()));
+}
 
 // ---- --fold's bad values.
 

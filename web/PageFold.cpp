@@ -19,7 +19,7 @@ void TPageFold::Follow(const TNet &net, const TControlChoices &view) {
 
 void TPageFold::SetFraction(double fraction) {
   if (!FNet) return;
-  FScene.ShowFold(FNet, fraction);
+  FScene.SetFoldFraction(fraction);
   Draw();
 }
 
