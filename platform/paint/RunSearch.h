@@ -96,6 +96,8 @@ struct TPortableSearch {
 struct TAvx2Search {
   static constexpr int Group = sizeof(__m256i) / sizeof(std::uint32_t);
   static constexpr int GroupBits = (1 << Group) - 1;
+  // The loop looks at two groups at a time, their bits side by side.
+  static constexpr int Pair = 2 * Group;
   // Ranges this long or longer are searched from an aligned group on.
   static constexpr int AlignFrom = 3 * Group;
 
@@ -116,7 +118,7 @@ struct TAvx2Search {
   [[gnu::target("avx2")]] static int FindRight(const std::uint32_t *row, int from, int to,
                                                const TRegionTest &test, bool wanted) {
     const bool wantKey = wanted != test.Border;
-    const int flip = wantKey ? 0 : 0xFFFF;
+    const int flip = wantKey ? 0 : (1 << Pair) - 1;
     const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
     int x = from;
     // A long range goes on from the first aligned group of eight: a load
@@ -128,14 +130,15 @@ struct TAvx2Search {
       if (head != 0) return x + std::countr_zero(static_cast<unsigned>(head));
       x += Group - PixelsPastAlignment(row + x);
     }
-    for (; x + 16 <= to; x += 16) {
-      const int hits = (KeyBits(row + x, key) | KeyBits(row + x + 8, key) << 8) ^ flip;
+    for (; x + Pair <= to; x += Pair) {
+      const int hits = (KeyBits(row + x, key) | KeyBits(row + x + Group, key) << Group) ^ flip;
       if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
     }
-    // As the narrower search's end: the sixteen that end a long range.
-    if (x < to && to - from >= 16) {
-      const int last = to - 16;
-      const int hits = (KeyBits(row + last, key) | KeyBits(row + last + 8, key) << 8) ^ flip;
+    // As the narrower search's end: the two groups that end a long range.
+    if (x < to && to - from >= Pair) {
+      const int last = to - Pair;
+      const int hits =
+          (KeyBits(row + last, key) | KeyBits(row + last + Group, key) << Group) ^ flip;
       return hits != 0 ? last + std::countr_zero(static_cast<unsigned>(hits)) : to;
     }
     return TPortableSearch::FindRight(row, x, to, test, wanted);
