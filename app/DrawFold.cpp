@@ -74,8 +74,8 @@ void TScene::DrawFold() {
   // the faces they share with the body.
   const TColor color = figure == fgBody ? BodyColor : FigureColor;
   const bool hatch = FPaintCommon && (figure == fgMidpoints || figure == fgTruncated);
-  FoldCorners(*FFoldNet, FFoldFraction, FFolded);
-  const std::vector<std::vector<TVector3>> &folded = FFolded.Corners;
+  FFolded.Fold(*FFoldNet, FFoldFraction);
+  const std::vector<std::vector<TVector3>> &folded = FFolded.Corners();
   const std::vector<bool> &common = FFoldNet->Figure.Common;
   for (const bool bodyFaces : {false, true})
     for (std::size_t f = 0; f < folded.size(); ++f) {

@@ -47,15 +47,15 @@ TRigid TurnAbout(TPlanePoint a, TPlanePoint b, double angle) {
 
 std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fraction) {
   TFoldedFaces folded;
-  FoldCorners(net, fraction, folded);
-  return std::move(folded.Corners);
+  folded.Fold(net, fraction);
+  return folded.TakeCorners();
 }
 
-void FoldCorners(const TNet &net, double fraction, TFoldedFaces &folded) {
+void TFoldedFaces::Fold(const TNet &net, double fraction) {
   const std::size_t faces = net.Corners.size();
-  std::vector<TRigid> &placed = folded.Placed;
+  std::vector<TRigid> &placed = FPlaced;
   placed.assign(faces, TRigid{});
-  folded.Corners.resize(faces);
+  FCorners.resize(faces);
   for (int face : net.Order) {
     const std::size_t f = static_cast<std::size_t>(face);
     if (face != net.Base) {
@@ -68,7 +68,7 @@ void FoldCorners(const TNet &net, double fraction, TFoldedFaces &folded) {
                                     fraction * net.FoldAngles[static_cast<std::size_t>(edge)]);
       placed[f] = Then(turn, placed[static_cast<std::size_t>(net.Parent[f])]);
     }
-    std::vector<TVector3> &corners = folded.Corners[f];
+    std::vector<TVector3> &corners = FCorners[f];
     corners.clear();
     for (TPlanePoint p : net.Corners[f]) corners.push_back(placed[f]({p.X, p.Y, 0}));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "drawing/Vector3.h"
@@ -16,8 +17,14 @@ std::vector<std::vector<TVector3>> FoldedCorners(const TNet &net, double fractio
 // The same corners into storage kept from one fold to the next: a running
 // fold folds its net at every frame, and once the first frame has sized the
 // storage no frame allocates.
-struct TFoldedFaces {
-  std::vector<std::vector<TVector3>> Corners;
-  std::vector<TRigidMotion> Placed;  // each face's motion from where it lies flat
+class TFoldedFaces {
+ public:
+  void Fold(const TNet &net, double fraction);
+  // The corners of the last fold.
+  const std::vector<std::vector<TVector3>> &Corners() const { return FCorners; }
+  std::vector<std::vector<TVector3>> TakeCorners() { return std::move(FCorners); }
+
+ private:
+  std::vector<std::vector<TVector3>> FCorners;
+  std::vector<TRigidMotion> FPlaced;  // each face's motion from where it lies flat
 };
-void FoldCorners(const TNet &net, double fraction, TFoldedFaces &folded);
