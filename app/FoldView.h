@@ -3,8 +3,7 @@
 #include <QWidget>
 
 #include "app/ControlChoices.h"
-#include "app/DragTurn.h"
-#include "app/Scene.h"
+#include "app/FoldScene.h"
 
 class TImageView;
 struct TNet;
@@ -22,24 +21,18 @@ class TFoldView : public QWidget {
 
   // The view state to fold into (its body's edges unused) and the net of its
   // figure, which must outlive the showing; draws again.
-  void Follow(const TControlChoices &view, const TNet &net);
+  void Follow(const TControlChoices &view, const TNet &net) { FFold.Follow(view, net); }
   // The fraction folded, 0 flat to 1 closed; draws again.
-  void SetFraction(double fraction);
-  double Fraction() const { return FScene.FoldFraction(); }
-  const TControlChoices &View() const { return FView; }
-  TScene &Scene() { return FScene; }
+  void SetFraction(double fraction) { FFold.SetFraction(fraction); }
+  double Fraction() const { return FFold.Fraction(); }
+  const TControlChoices &View() const { return FFold.View(); }
+  TScene &Scene() { return FFold.Scene(); }
   TImageView *ImageView() const { return FImageView; }
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
 
  private:
-  void Draw();
-  void FollowDrag(TPoint at);
-
-  TScene FScene;
+  TFoldScene FFold;
   TImageView *FImageView = nullptr;
-  TControlChoices FView;
-  const TNet *FNet = nullptr;
-  TDragTurn FDragTurn;
 };

@@ -18,6 +18,8 @@ set(VORLANE_SCENE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FigureFacts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FigureFacts.h
     ${CMAKE_CURRENT_LIST_DIR}/FoldMotion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoldScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoldScene.h
     ${CMAKE_CURRENT_LIST_DIR}/FoldMotion.h
     ${CMAKE_CURRENT_LIST_DIR}/FacePolygon.h
     ${CMAKE_CURRENT_LIST_DIR}/FaceDepth.cpp

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "app/ControlChoices.h"
-#include "app/DragTurn.h"
-#include "app/Scene.h"
+#include "app/FoldScene.h"
 #include "web/CanvasView.h"
 
 struct TNet;
@@ -20,26 +19,21 @@ class TPageFold {
 
   // The view to fold into (the body's edges unused) and the net of its
   // figure, which must outlive the showing; draws again.
-  void Follow(const TNet &net, const TControlChoices &view);
+  void Follow(const TNet &net, const TControlChoices &view) { FFold.Follow(view, net); }
   // The fraction folded, 0 flat to 1 closed; draws again.
-  void SetFraction(double fraction);
+  void SetFraction(double fraction) { FFold.SetFraction(fraction); }
 
   // Dragging the picture, in the surface's pixels.
-  void MouseDown(int x, int y);
-  void MouseMove(int x, int y);
+  void MouseDown(int x, int y) { FFold.StartDrag({x, y}); }
+  void MouseMove(int x, int y) { FFold.FollowDrag({x, y}); }
   void MouseUp(int x, int y);
 
-  const TControlChoices &View() const { return FView; }
+  const TControlChoices &View() const { return FFold.View(); }
   const std::uint8_t *Pixels() { return FCanvas.Pixels(); }
   int PictureWidth() const { return FCanvas.PictureWidth(); }
   int PictureHeight() const { return FCanvas.PictureHeight(); }
 
  private:
-  void Draw();
-
-  TScene FScene;
+  TFoldScene FFold;
   TCanvasView FCanvas;
-  TControlChoices FView;
-  const TNet *FNet = nullptr;
-  TDragTurn FDragTurn;
 };
