@@ -34,6 +34,7 @@
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "platform/TrackBar.h"
+#include "support/ProgramRun.h"
 #include "support/VectorRaster.h"
 #include "tools/RenderOptions.h"
 
@@ -56,11 +57,7 @@ constexpr char PngColourTypePalette = 3;
 
 const QRgb Background = qRgb(192, 255, 255);
 
-struct TRun {
-  int ExitCode = -1;
-  QString Out;
-  QString Err;
-};
+using TRun = TProgramRun;
 
 // Runs the built program as a user would, without a display and without a
 // chosen platform, so that it has to pick the offscreen one itself; a
@@ -71,20 +68,7 @@ TRun RunRender(const QStringList &arguments, const QString &workingFolder,
   for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
   if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(workingFolder);
-  process.start(program, arguments);
-  TRun run;
-  if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-    process.kill();
-    run.Err = QStringLiteral("did not finish normally");
-    return run;
-  }
-  run.ExitCode = process.exitCode();
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return RunProgramIn(program, arguments, ProcessTimeoutMs, environment, workingFolder);
 }
 
 QImage LoadRgb(const QString &fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,7 @@ struct TProgramRun {
 // itself (a crash, a signal) keeps the exit code -1, so that neither passes
 // for a run that succeeded.
 TProgramRun RunProgram(const QString &program, const QStringList &arguments, int timeoutMs);
+
+// As RunProgram, in the environment and the working folder given.
+TProgramRun RunProgramIn(const QString &program, const QStringList &arguments, int timeoutMs,
+                         const QProcessEnvironment &environment, const QString &workingFolder);
