@@ -14,20 +14,17 @@ constexpr double OutlineReach = 2.0;
 // A seed this far inside every edge has the closed outline all around it.
 constexpr double SurelyInside = OutlineReach + 1.0;
 
+// The corners where the outline's pen put them, before rounding.
 TPixelPolygon ToPixels(TMyImage &image, const TFacePolygon &polygon) {
   TPixelPolygon pixels;
-  const TPoint origin = image.Origin();
-  const double scale = image.PixelScale();
   // The last point closes the polygon on the first: left out.
   for (int i = 0; i + 1 < polygon.Count; ++i) {
     const TVector3 &p = polygon.Points[static_cast<std::size_t>(i)];
     double u = 0;
     double v = 0;
     image.Project(p.X, p.Y, p.Z, u, v);
-    const double x = (image.Matrix(1, 1) * u + image.Matrix(1, 2) * v) + image.Matrix(1, 3);
-    const double y = (image.Matrix(2, 1) * u + image.Matrix(2, 2) * v) + image.Matrix(2, 3);
-    pixels.Points[static_cast<std::size_t>(pixels.Count++)] = {origin.X + scale * x,
-                                                               origin.Y - scale * y};
+    TPixelPoint &pixel = pixels.Points[static_cast<std::size_t>(pixels.Count++)];
+    image.WorldToPixel(u, v, pixel.X, pixel.Y);
   }
   return pixels;
 }

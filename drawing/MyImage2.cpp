@@ -123,10 +123,18 @@ void TMyImage2::ScaleMatrix(double sx, double sy) {
 void TMyImage2::WorldToScreen(double x, double y, int &px, int &py) {
   FLastX = x;
   FLastY = y;
+  double exactX = 0;
+  double exactY = 0;
+  WorldToPixel(x, y, exactX, exactY);
+  px = RoundPixel(exactX);
+  py = RoundPixel(exactY);
+}
+
+void TMyImage2::WorldToPixel(double x, double y, double &px, double &py) const {
   const double u = (FMatrix[0][0] * x + FMatrix[0][1] * y) + FMatrix[0][2];
   const double v = (FMatrix[1][0] * x + FMatrix[1][1] * y) + FMatrix[1][2];
-  px = RoundPixel(static_cast<double>(FOrigin.X) + FPixelScale * u);
-  py = RoundPixel(static_cast<double>(FOrigin.Y) - FPixelScale * v);
+  px = static_cast<double>(FOrigin.X) + FPixelScale * u;
+  py = static_cast<double>(FOrigin.Y) - FPixelScale * v;
 }
 
 void TMyImage2::MoveTo2(double x, double y) {

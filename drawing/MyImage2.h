@@ -49,6 +49,9 @@ class TMyImage2 : public TImage {
   // coordinate does not fit 32 bits, EInvalidOp when it is not finite or
   // beyond 64 bits; px is delivered before py is converted.
   void WorldToScreen(double x, double y, int &px, int &py);
+  // Where (x, y) falls on the bitmap before rounding to a pixel, as
+  // WorldToScreen computes it; records nothing.
+  void WorldToPixel(double x, double y, double &px, double &py) const;
 
   void MoveTo2(double x, double y);
   void LineTo2(double x, double y);
