@@ -115,12 +115,16 @@ function openPage(module) {
   // view is a bad one, and the module never sees it.
   const usableFragment = (hash) => (hash.length <= fragmentLimit ? hash : '');
 
-  // A picture of the module into a canvas's context: width x height pixels
-  // at address. Drawing can grow the module's memory, which detaches every
-  // earlier view of it: the view is taken after the drawing call.
-  function putPixels(target, address, width, height) {
+  // A picture of the module, width x height pixels at address. Drawing can
+  // grow the module's memory, which detaches every earlier view of it: the
+  // view is taken after the drawing call.
+  function moduleImage(address, width, height) {
     const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
-    target.putImageData(new ImageData(pixels, width, height), 0, 0);
+    return new ImageData(pixels, width, height);
+  }
+  // The module's picture into a canvas's context.
+  function putPixels(target, address, width, height) {
+    target.putImageData(moduleImage(address, width, height), 0, 0);
   }
 
   // Only the box the drawing changed is put on the canvas, the rest of it
@@ -139,8 +143,7 @@ function openPage(module) {
       return;
     }
     if (changedWidth <= 0 || changedHeight <= 0) return;
-    const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, changedWidth,
+    context.putImageData(moduleImage(address, width, height), 0, 0, left, top, changedWidth,
                          changedHeight);
   }
 
