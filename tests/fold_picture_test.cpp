@@ -16,12 +16,15 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Catalogue.h"
 #include "app/FacePolygon.h"
+#include "app/FoldScene.h"
 #include "app/ModeByte.h"
 #include "app/Scene.h"
+#include "app/StoredSettings.h"
 #include "drawing/MyImage.h"
 #include "net/AllNets.h"
 #include "net/Net.h"
@@ -175,6 +178,79 @@ TEST(FoldPlacement, FollowsTheNetGivenNotItsAddress) {
   ASSERT_EQ(RenderView(fresh, options, &nets[1]), std::nullopt);
   EXPECT_FALSE(SharedImage(*fresh.Image()) == first) << "the two nets fold alike";
   EXPECT_TRUE(SharedImage(*reused.Image()) == SharedImage(*fresh.Image()));
+}
+
+// ---- The fold's scene, as the window's and the page's folding nets use it.
+
+// A scene of the fold on a surface of the stored size.
+class TFoldOnSurface {
+ public:
+  TFoldOnSurface() {
+    TMyImage &surface =
+        Fold.Scene().MakeSurface({StoredSurfaceBounds.width(), StoredSurfaceBounds.height(), 1});
+    surface.Clear();
+  }
+  QImage Picture() { return SharedImage(*Fold.Scene().Image()).copy(); }
+
+  TFoldScene Fold;
+};
+
+TControlChoices CubeView(int latitude, int longitude) {
+  TControlChoices view;
+  view.SolidItem = 1;
+  view.OptionItem = fgBody;
+  view.Latitude = latitude;
+  view.Longitude = longitude;
+  return view;
+}
+
+// The fraction chosen before any net is shown is the one the net then folds
+// by, as if chosen after it.
+TEST(FoldScene, KeepsAFractionChosenBeforeTheNet) {
+  const TNet net = MakeDefaultNet(2, fgBody);
+  TFoldOnSurface before;
+  before.Fold.SetFraction(0.5);
+  before.Fold.Follow(CubeView(20, 30), net);
+  TFoldOnSurface after;
+  after.Fold.Follow(CubeView(20, 30), net);
+  const QImage flat = after.Picture();
+  after.Fold.SetFraction(0.5);
+  EXPECT_DOUBLE_EQ(before.Fold.Fraction(), 0.5);
+  EXPECT_TRUE(before.Picture() == after.Picture());
+  EXPECT_FALSE(after.Picture() == flat) << "half folded looks as flat: the case proves nothing";
+}
+
+// A drag turns the view by a degree for every few pixels, from the angles
+// the fold was given, and draws what a fold given the turned angles draws;
+// a move without a press, and one after the release, turn nothing.
+TEST(FoldScene, ADragTurnsTheViewAndDrawsIt) {
+  const TNet net = MakeDefaultNet(2, fgBody);
+  TFoldOnSurface dragged;
+  dragged.Fold.SetFraction(0.5);
+  dragged.Fold.Follow(CubeView(20, 30), net);
+  const QImage start = dragged.Picture();
+  const auto angles = [&] {
+    return std::pair{dragged.Fold.View().Latitude, dragged.Fold.View().Longitude};
+  };
+  dragged.Fold.FollowDrag({200, 200});
+  EXPECT_EQ(angles(), std::pair(20, 30));
+  // The latitude bar's thumb moves up with the pointer, toward the bar's
+  // minimum at its top.
+  constexpr int Right = 12;  // degrees of longitude
+  constexpr int Up = 5;      // degrees of latitude
+  dragged.Fold.StartDrag({100, 100});
+  EXPECT_TRUE(dragged.Fold.IsDragging());
+  dragged.Fold.FollowDrag(
+      {100 + Right * TDragTurn::PixelsPerDegree, 100 - Up * TDragTurn::PixelsPerDegree});
+  dragged.Fold.FinishDrag();
+  dragged.Fold.FollowDrag({0, 0});
+  EXPECT_EQ(angles(), std::pair(20 - Up, 30 + Right));
+
+  TFoldOnSurface given;
+  given.Fold.SetFraction(0.5);
+  given.Fold.Follow(CubeView(20 - Up, 30 + Right), net);
+  EXPECT_TRUE(dragged.Picture() == given.Picture());
+  EXPECT_FALSE(dragged.Picture() == start) << "the turn drew nothing new";
 }
 
 // ---- --fold's bad values.
