@@ -90,14 +90,16 @@ struct TPortableSearch {
 };
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
-// The rightward search 16 pixels at a time, for processors with AVX2: most
-// of a fill's time goes into finding where its runs end. The leftward one
+// The rightward search 16 and 32 pixels at a time, for processors with AVX2:
+// most of a fill's time goes into finding where its runs end. The leftward one
 // rarely goes further than a few pixels and stays as it is.
 struct TAvx2Search {
   static constexpr int Group = sizeof(__m256i) / sizeof(std::uint32_t);
   static constexpr int GroupBits = (1 << Group) - 1;
   // The loop looks at two groups at a time, their bits side by side.
   static constexpr int Pair = 2 * Group;
+  // A wide range is passed over four groups at a time.
+  static constexpr int Quad = 4 * Group;
   // Ranges this long or longer are searched from an aligned group on.
   static constexpr int AlignFrom = 3 * Group;
 
@@ -107,18 +109,64 @@ struct TAvx2Search {
     return static_cast<int>(address % sizeof(__m256i) / sizeof(std::uint32_t));
   }
 
-  // Bit i set where pixels[i], of the eight from pixels[0], has the key.
-  [[gnu::target("avx2")]] static int KeyBits(const std::uint32_t *pixels, __m256i key) {
+  // All ones in lane i where pixels[i], of the eight from pixels[0], has the key.
+  [[gnu::target("avx2")]] static __m256i KeyLanes(const std::uint32_t *pixels, __m256i key) {
     const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(pixels));
     const __m256i rgb =
         _mm256_and_si256(eight, _mm256_set1_epi32(static_cast<int>(TRegionTest::RgbMask)));
-    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(rgb, key)));
+    return _mm256_cmpeq_epi32(rgb, key);
+  }
+
+  // Bit i set where pixels[i], of the eight from pixels[0], has the key.
+  [[gnu::target("avx2")]] static int KeyBits(const std::uint32_t *pixels, __m256i key) {
+    return _mm256_movemask_ps(_mm256_castsi256_ps(KeyLanes(pixels, key)));
   }
 
   [[gnu::target("avx2")]] static int FindRight(const std::uint32_t *row, int from, int to,
                                                const TRegionTest &test, bool wanted) {
-    const bool wantKey = wanted != test.Border;
-    const int flip = wantKey ? 0 : (1 << Pair) - 1;
+    // The loop differs by what it seeks: chosen once, not at every group.
+    return wanted != test.Border ? FindRightOf<true>(row, from, to, test)
+                                 : FindRightOf<false>(row, from, to, test);
+  }
+
+  static int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test,
+                      bool wanted) {
+    return TPortableSearch::FindLeft(row, from, to, test, wanted);
+  }
+
+ private:
+  // Whether any of the Quad pixels from pixels[0] has the key (WantKey) or
+  // has not: the four groups' compares folded into one register and tested
+  // once, with no bits gathered unless it holds.
+  template <bool WantKey>
+  [[gnu::target("avx2")]] static bool QuadHits(const std::uint32_t *pixels, __m256i key) {
+    const __m256i a = KeyLanes(pixels, key);
+    const __m256i b = KeyLanes(pixels + Group, key);
+    const __m256i c = KeyLanes(pixels + 2 * Group, key);
+    const __m256i d = KeyLanes(pixels + 3 * Group, key);
+    if constexpr (WantKey) {
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+      return _mm256_testz_si256(any, any) == 0;
+    } else {
+      const __m256i all = _mm256_and_si256(_mm256_and_si256(a, b), _mm256_and_si256(c, d));
+      return _mm256_testc_si256(all, _mm256_set1_epi32(-1)) == 0;
+    }
+  }
+
+  // The first of the Quad pixels from pixels[0] that has the key (WantKey)
+  // or has not; one of them must.
+  template <bool WantKey>
+  [[gnu::target("avx2")]] static int FirstInQuad(const std::uint32_t *pixels, __m256i key) {
+    std::uint32_t bits = 0;
+    for (int group = 0; group < Quad / Group; ++group)
+      bits |= static_cast<std::uint32_t>(KeyBits(pixels + group * Group, key)) << (group * Group);
+    return std::countr_zero(WantKey ? bits : ~bits);
+  }
+
+  template <bool WantKey>
+  [[gnu::target("avx2")]] static int FindRightOf(const std::uint32_t *row, int from, int to,
+                                                 const TRegionTest &test) {
+    const int flip = WantKey ? 0 : (1 << Pair) - 1;
     const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
     int x = from;
     // A long range goes on from the first aligned group of eight: a load
@@ -129,6 +177,11 @@ struct TAvx2Search {
       const int head = KeyBits(row + x, key) ^ (flip & GroupBits);
       if (head != 0) return x + std::countr_zero(static_cast<unsigned>(head));
       x += Group - PixelsPastAlignment(row + x);
+    }
+    // The inside of a wide face: four groups a turn, tested as one, their
+    // bits gathered only once the test holds.
+    for (; x + Quad <= to; x += Quad) {
+      if (QuadHits<WantKey>(row + x, key)) return x + FirstInQuad<WantKey>(row + x, key);
     }
     for (; x + Pair <= to; x += Pair) {
       const int hits = (KeyBits(row + x, key) | KeyBits(row + x + Group, key) << Group) ^ flip;
@@ -141,12 +194,7 @@ struct TAvx2Search {
           (KeyBits(row + last, key) | KeyBits(row + last + Group, key) << Group) ^ flip;
       return hits != 0 ? last + std::countr_zero(static_cast<unsigned>(hits)) : to;
     }
-    return TPortableSearch::FindRight(row, x, to, test, wanted);
-  }
-
-  static int FindLeft(const std::uint32_t *row, int from, int to, const TRegionTest &test,
-                      bool wanted) {
-    return TPortableSearch::FindLeft(row, from, to, test, wanted);
+    return TPortableSearch::FindRight(row, x, to, test, WantKey != test.Border);
   }
 };
 #endif

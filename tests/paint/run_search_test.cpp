@@ -1,6 +1,6 @@
 // The searches along a row for the ends of a fill's runs, the narrow one of
 // every x86-64 processor and the wide one of AVX2, against a plain look at
-// one pixel after another: every range of rows up to 48 pixels (so every
+// one pixel after another: every range of rows up to 96 pixels (so every
 // alignment of a long range's first pixel, from which the wide search finds
 // its aligned groups), in rows of random key and other pixels, both tests and
 // both answers sought.
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int RowLength = 48;
+constexpr int RowLength = 96;
 constexpr std::uint32_t Key = 0x00123456u;
 
 // The first column in [from, to) whose pixel fits (wanted) or not; to if none.
