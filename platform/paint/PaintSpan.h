@@ -106,9 +106,11 @@ inline void PaintBrushSpan(std::uint32_t *row, int y, int left, int right, std::
     FillPixels(row + left, right - left + 1, pixel);
     return;
   }
-  // Each set bit is a column that repeats every 8 pixels.
+  // Each set bit is a column that repeats every 8 pixels. A hatch sets one
+  // pixel in eight: four stores a turn keep the loop's own work below theirs.
   for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
     const int phase = std::countr_zero(rest);
+#pragma GCC unroll 4
     for (int x = left + ((phase - left) & 7); x <= right; x += 8) row[x] = pixel;
   }
 }
