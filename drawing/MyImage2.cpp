@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Exceptions.h"
 #include "platform/paint/ZoomRule.h"
@@ -17,6 +20,15 @@ constexpr int InitialFontSize = 12;  // points
 // range fails at the rounding (EInvalidOp); one beyond the 32-bit range fails
 // the range check (ERangeError).
 std::int32_t RoundPixel(double value) {
+#if defined(__SSE2__)
+  // Within the 32-bit range the processor's conversion rounds by the current
+  // mode, half to even by default, as nearbyint does: no call to the
+  // library, whose nearbyint saves and restores the floating-point state for
+  // every end of every line.
+  if (value >= std::numeric_limits<std::int32_t>::min() &&
+      value <= std::numeric_limits<std::int32_t>::max())
+    return _mm_cvtsd_si32(_mm_set_sd(value));
+#endif
   // 2^63: the first double past the signed 64-bit range.
   constexpr double Limit64 = 9223372036854775808.0;
   if (!std::isfinite(value)) throw EInvalidOp();
