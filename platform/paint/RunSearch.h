@@ -95,7 +95,6 @@ struct TPortableSearch {
 // rarely goes further than a few pixels and stays as it is.
 struct TAvx2Search {
   static constexpr int Group = sizeof(__m256i) / sizeof(std::uint32_t);
-  static constexpr int GroupBits = (1 << Group) - 1;
   // The loop looks at two groups at a time, their bits side by side.
   static constexpr int Pair = 2 * Group;
   // A wide range is passed over four groups at a time.
@@ -153,20 +152,22 @@ struct TAvx2Search {
     }
   }
 
-  // The first of the Quad pixels from pixels[0] that has the key (WantKey)
-  // or has not; one of them must.
-  template <bool WantKey>
-  [[gnu::target("avx2")]] static int FirstInQuad(const std::uint32_t *pixels, __m256i key) {
+  // Bit i set where pixels[i], of the Groups groups from pixels[0], is the
+  // one sought: has the key (WantKey) or has not.
+  template <bool WantKey, int Groups>
+  [[gnu::target("avx2")]] static std::uint32_t SoughtBits(const std::uint32_t *pixels,
+                                                          __m256i key) {
+    constexpr int Pixels = Groups * Group;
+    constexpr std::uint32_t All = Pixels == 32 ? ~std::uint32_t{0} : (1u << Pixels) - 1;
     std::uint32_t bits = 0;
-    for (int group = 0; group < Quad / Group; ++group)
+    for (int group = 0; group < Groups; ++group)
       bits |= static_cast<std::uint32_t>(KeyBits(pixels + group * Group, key)) << (group * Group);
-    return std::countr_zero(WantKey ? bits : ~bits);
+    return WantKey ? bits : ~bits & All;
   }
 
   template <bool WantKey>
   [[gnu::target("avx2")]] static int FindRightOf(const std::uint32_t *row, int from, int to,
                                                  const TRegionTest &test) {
-    const int flip = WantKey ? 0 : (1 << Pair) - 1;
     const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
     int x = from;
     // A long range goes on from the first aligned group of eight: a load
@@ -174,25 +175,25 @@ struct TAvx2Search {
     // aligned only as its width makes them. The eight looked at first
     // cover the pixels skipped to get there.
     if (to - x >= AlignFrom) {
-      const int head = KeyBits(row + x, key) ^ (flip & GroupBits);
-      if (head != 0) return x + std::countr_zero(static_cast<unsigned>(head));
+      const std::uint32_t head = SoughtBits<WantKey, 1>(row + x, key);
+      if (head != 0) return x + std::countr_zero(head);
       x += Group - PixelsPastAlignment(row + x);
     }
     // The inside of a wide face: four groups a turn, tested as one, their
     // bits gathered only once the test holds.
     for (; x + Quad <= to; x += Quad) {
-      if (QuadHits<WantKey>(row + x, key)) return x + FirstInQuad<WantKey>(row + x, key);
+      if (QuadHits<WantKey>(row + x, key))
+        return x + std::countr_zero(SoughtBits<WantKey, Quad / Group>(row + x, key));
     }
     for (; x + Pair <= to; x += Pair) {
-      const int hits = (KeyBits(row + x, key) | KeyBits(row + x + Group, key) << Group) ^ flip;
-      if (hits != 0) return x + std::countr_zero(static_cast<unsigned>(hits));
+      const std::uint32_t hits = SoughtBits<WantKey, Pair / Group>(row + x, key);
+      if (hits != 0) return x + std::countr_zero(hits);
     }
     // As the narrower search's end: the two groups that end a long range.
     if (x < to && to - from >= Pair) {
       const int last = to - Pair;
-      const int hits =
-          (KeyBits(row + last, key) | KeyBits(row + last + Group, key) << Group) ^ flip;
-      return hits != 0 ? last + std::countr_zero(static_cast<unsigned>(hits)) : to;
+      const std::uint32_t hits = SoughtBits<WantKey, Pair / Group>(row + last, key);
+      return hits != 0 ? last + std::countr_zero(hits) : to;
     }
     return TPortableSearch::FindRight(row, x, to, test, WantKey != test.Border);
   }
