@@ -45,9 +45,8 @@ void TCanvas::WithBrushPainter(std::uint32_t brush, TUse &&use) const {
       PaintBrushSpan(row, y, left, right, brush, pattern);
     });
   } else {
-    use([&](std::uint32_t *row, int y, int left, int right) {
-      PaintScaledBrushSpan(row, y, left, right, brush, FBrushStyle, FHatchScale);
-    });
+    const TScaledBrushSpan hatch(brush, FBrushStyle, FHatchScale);
+    use([&](std::uint32_t *row, int y, int left, int right) { hatch.Paint(row, y, left, right); });
   }
 }
 

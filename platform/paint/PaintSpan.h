@@ -8,6 +8,7 @@
 
 #include "platform/paint/BrushPattern.h"
 #include "platform/paint/CanvasEnums.h"
+#include "platform/paint/FixedModulus.h"
 #include "platform/paint/PenModes.h"
 #include "platform/paint/ZoomRule.h"
 
@@ -115,39 +116,72 @@ inline void PaintBrushSpan(std::uint32_t *row, int y, int left, int right, std::
   }
 }
 
-// Paints the pixels left..right of a row that lie on a family of hatch lines:
-// those whose x + offset falls within the first LineWidth pixels of a period
-// of Spacing. The lines a zoomed picture's hatch crosses a row with are 2 to
-// 4 pixels wide, many to a row: the whole ones between the row's ends are
-// stored pixel by pixel with no clipping, only the first and last clipped.
-inline void PaintHatchLines(std::uint32_t *row, int left, int right, int offset, THatchScale scale,
-                            std::uint32_t pixel) {
-  const int phase = ((left + offset) % scale.Spacing + scale.Spacing) % scale.Spacing;
-  int start = left - phase;
-  if (phase < scale.LineWidth) {  // a line begun left of the row's span
-    const int last = std::min(start + scale.LineWidth - 1, right);
-    for (int x = left; x <= last; ++x) row[x] = pixel;
-  }
-  for (start += scale.Spacing; start + scale.LineWidth - 1 <= right; start += scale.Spacing) {
-    for (int x = start; x < start + scale.LineWidth; ++x) row[x] = pixel;
-  }
-  for (int x = start; x <= right; ++x) row[x] = pixel;  // a line cut by the span's end
-}
+// A brush's hatch at any scale (see ZoomRule.h) as a fill paints it run by
+// run: horizontal lines along y, vertical ones along x, "\" along x - y and
+// "/" along x + y. What a run needs of the scale is prepared once per fill.
+class TScaledBrushSpan {
+ public:
+  TScaledBrushSpan(std::uint32_t pixel, TBrushStyle style, THatchScale scale)
+      : FPixel(pixel), FStyle(style), FScale(scale), FPhase(scale.Spacing) {}
 
-// Paints the pixels left..right (inclusive) of row number y with the lines of
-// a hatch brush at any scale (see ZoomRule.h): horizontal lines along y,
-// vertical ones along x, "\" along x - y and "/" along x + y.
-inline void PaintScaledBrushSpan(std::uint32_t *row, int y, int left, int right,
-                                 std::uint32_t pixel, TBrushStyle style, THatchScale scale) {
-  if (left > right || style == bsClear) return;
-  const bool onHorizontal = ((y % scale.Spacing) + scale.Spacing) % scale.Spacing < scale.LineWidth;
-  if (style == bsSolid || ((style == bsHorizontal || style == bsCross) && onHorizontal)) {
-    FillPixels(row + left, right - left + 1, pixel);
-    return;
+  // Paints the pixels left..right (inclusive) of row number y.
+  void Paint(std::uint32_t *row, int y, int left, int right) const {
+    if (left > right || FStyle == bsClear) return;
+    const bool across = FStyle == bsHorizontal || FStyle == bsCross;
+    if (FStyle == bsSolid || (across && FPhase.Of(y) < FScale.LineWidth)) {
+      FillPixels(row + left, right - left + 1, FPixel);
+      return;
+    }
+    if (FStyle == bsVertical || FStyle == bsCross) PaintLines(row, left, right, 0);
+    if (FStyle == bsFDiagonal || FStyle == bsDiagCross) PaintLines(row, left, right, -y);
+    if (FStyle == bsBDiagonal || FStyle == bsDiagCross) PaintLines(row, left, right, y);
   }
-  if (style == bsVertical || style == bsCross) PaintHatchLines(row, left, right, 0, scale, pixel);
-  if (style == bsFDiagonal || style == bsDiagCross)
-    PaintHatchLines(row, left, right, -y, scale, pixel);
-  if (style == bsBDiagonal || style == bsDiagCross)
-    PaintHatchLines(row, left, right, y, scale, pixel);
-}
+
+ private:
+  // The lines of zooms up to 4 are 1 to 4 pixels wide, many to a row: each
+  // whole one is a single store of a width known when compiling.
+  static constexpr int WidestStoredLine = 4;
+
+  void PaintLines(std::uint32_t *row, int left, int right, int offset) const {
+    switch (FScale.LineWidth) {
+      case 1:
+        return PaintLinesOf<1>(row, left, right, offset);
+      case 2:
+        return PaintLinesOf<2>(row, left, right, offset);
+      case 3:
+        return PaintLinesOf<3>(row, left, right, offset);
+      case WidestStoredLine:
+        return PaintLinesOf<WidestStoredLine>(row, left, right, offset);
+      default:
+        return PaintLinesOf<0>(row, left, right, offset);
+    }
+  }
+
+  // The pixels left..right whose x + offset falls within the first
+  // LineWidth pixels of a period of Spacing; Width is LineWidth where it is
+  // known when compiling, else 0. The whole lines between the run's ends
+  // are stored with no clipping, only the first and the last clipped.
+  template <int Width>
+  void PaintLinesOf(std::uint32_t *row, int left, int right, int offset) const {
+    const int width = Width > 0 ? Width : FScale.LineWidth;
+    const int phase = FPhase.Of(left + offset);
+    int start = left - phase;
+    if (phase < width) {  // a line begun left of the run
+      const int last = std::min(start + width - 1, right);
+      for (int x = left; x <= last; ++x) row[x] = FPixel;
+    }
+    for (start += FScale.Spacing; start + width - 1 <= right; start += FScale.Spacing) {
+      if constexpr (Width > 0) {
+        StoreGroup<Width>(row + start, FPixel);
+      } else {
+        for (int x = start; x < start + width; ++x) row[x] = FPixel;
+      }
+    }
+    for (int x = start; x <= right; ++x) row[x] = FPixel;  // a line cut by the run's end
+  }
+
+  std::uint32_t FPixel;
+  TBrushStyle FStyle;
+  THatchScale FScale;
+  TFixedModulus FPhase;  // where a value falls in a period of the lines
+};

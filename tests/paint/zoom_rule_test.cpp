@@ -70,7 +70,7 @@ TEST(ScaledBrushSpan, AtTheStoredScalePaintsTheTablesPixels) {
         std::fill(std::begin(byRule), std::end(byRule), Paper);
         std::fill(std::begin(byTable), std::end(byTable), Paper);
         const int right = Side - 1 - left / 2;
-        PaintScaledBrushSpan(byRule, y, left, right, Ink, style, StoredHatchScale);
+        TScaledBrushSpan(Ink, style, StoredHatchScale).Paint(byRule, y, left, right);
         PaintBrushSpan(byTable, y, left, right, Ink, TBrushPattern::Of(style));
         EXPECT_TRUE(std::equal(std::begin(byRule), std::end(byRule), std::begin(byTable)))
             << "style " << int(style) << " row " << y << " from " << left;
@@ -79,31 +79,59 @@ TEST(ScaledBrushSpan, AtTheStoredScalePaintsTheTablesPixels) {
   }
 }
 
+// Whether the hatch style's lines hold pixel (x, y) at the scale: the rule's
+// own definition, line by line.
+bool OnHatch(TBrushStyle style, THatchScale scale, int x, int y) {
+  const auto on = [&](int value) {
+    return ((value % scale.Spacing) + scale.Spacing) % scale.Spacing < scale.LineWidth;
+  };
+  switch (style) {
+    case bsHorizontal:
+      return on(y);
+    case bsVertical:
+      return on(x);
+    case bsFDiagonal:
+      return on(x - y);
+    case bsBDiagonal:
+      return on(x + y);
+    case bsCross:
+      return on(x) || on(y);
+    case bsDiagCross:
+      return on(x - y) || on(x + y);
+    default:
+      return true;
+  }
+}
+
 // A hatch at another scale, as the canvas fills a rectangle with it: a pixel
-// is painted exactly when the rule's definition of its lines holds. The
-// scales of zooms 2, 3 and 4 and odd ones, over rectangles whose sides fall
-// at every phase of the lines.
+// is painted exactly when the rule's definition of its lines holds. Every
+// style of lines; the scales of zooms 2, 3 and 4, odd ones and lines wider
+// than any zoom's, over rectangles whose sides fall at every phase of the
+// lines.
 TEST(ScaledBrushSpan, TheCanvasPaintsTheRulesLines) {
-  for (const THatchScale scale : {THatchScale{16, 2}, THatchScale{19, 2}, THatchScale{4, 1},
-                                  THatchScale{24, 3}, THatchScale{32, 4}, THatchScale{3, 2}}) {
-    const auto on = [&](int value) {
-      return ((value % scale.Spacing) + scale.Spacing) % scale.Spacing < scale.LineWidth;
-    };
-    for (int left = 0; left < 6; ++left) {
-      for (int right = Side - 6; right <= Side; ++right) {
-        TBitmap bitmap(Side, Side, Paper);
-        TCanvas canvas(bitmap);
-        canvas.SetHatchScale(scale);
-        canvas.SetBrushColor(clBlue);
-        canvas.SetBrushStyle(bsBDiagonal);
-        canvas.FillRect(TRect{left, 2, right, Side - 5});
-        for (int y = 0; y < Side; ++y) {
-          for (int x = 0; x < Side; ++x) {
-            const bool inside = x >= left && x < right && y >= 2 && y < Side - 5;
-            const bool painted = bitmap.Row(y)[x] != Paper;
-            ASSERT_EQ(painted, inside && on(x + y))
-                << "spacing " << scale.Spacing << ", columns " << left << " to " << right << " at "
-                << x << "," << y;
+  constexpr TBrushStyle LineStyles[] = {bsHorizontal, bsVertical, bsFDiagonal,
+                                        bsBDiagonal,  bsCross,    bsDiagCross};
+  for (const THatchScale scale :
+       {THatchScale{16, 2}, THatchScale{19, 2}, THatchScale{4, 1}, THatchScale{24, 3},
+        THatchScale{32, 4}, THatchScale{3, 2}, THatchScale{12, 5}, THatchScale{7, 6}}) {
+    for (const TBrushStyle style : LineStyles) {
+      for (int left = 0; left < 6; ++left) {
+        for (int right = Side - 6; right <= Side; ++right) {
+          TBitmap bitmap(Side, Side, Paper);
+          TCanvas canvas(bitmap);
+          canvas.SetHatchScale(scale);
+          canvas.SetBrushColor(clBlue);
+          canvas.SetBrushStyle(style);
+          canvas.FillRect(TRect{left, 2, right, Side - 5});
+          for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+              const bool inside = x >= left && x < right && y >= 2 && y < Side - 5;
+              const bool painted = bitmap.Row(y)[x] != Paper;
+              ASSERT_EQ(painted, inside && OnHatch(style, scale, x, y))
+                  << "style " << int(style) << ", spacing " << scale.Spacing << " width "
+                  << scale.LineWidth << ", columns " << left << " to " << right << " at " << x
+                  << "," << y;
+            }
           }
         }
       }
