@@ -8,17 +8,16 @@
 // The hatch follows every mode but the plain outline's, the body-edge bit
 // included: modes 0, 4 and 5 hatch the faces themselves.
 void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
-  const int n = FaceSize[Solid];
   const TFigure figure = FigureOf(Mode);
   const bool hatch = FPaintCommon && Mode != OutlineMode;
   for (int f = FirstFace[Solid]; f <= LastFace[Solid]; ++f) {
     const TFace &face = Faces[f];
     const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
     SetFacePen(*FImage, front, Color);
-    const TFacePolygon polygon = FacePolygon(face, n, figure);
+    const TFacePolygon &polygon = FacePolygonOf(f, figure);
     DrawFacePolygon(*FImage, polygon);
     if (FFaceListener) FFaceListener->Face(polygon, Color);
-    const TVector3 centre = FaceCentroid(face, n);
+    const TVector3 centre = FaceCentroidOf(f);
     const bool hatched = hatch && HatchFits(*FImage, polygon, centre, front);
     if (FRecording) RecordFacePolygon(*FRecording, *FImage, polygon, hatched, front);
     if (hatched) HatchFace(*FImage, centre, front);

@@ -1,5 +1,8 @@
 #include "app/FacePolygon.h"
 
+#include <array>
+#include <cstddef>
+
 #include "drawing/MyImage3.h"
 
 namespace {
@@ -64,4 +67,51 @@ TVector3 FaceVertexSum(const TFace &face, int n) {
 
 TVector3 FaceCentroid(const TFace &face, int n) {
   return TMyImage3::ScaleVector(FaceVertexSum(face, n), 1.0 / n);
+}
+
+namespace {
+
+int SizeOfFace(int f) {
+  int solid = 1;
+  while (solid < SolidCount && f > LastFace[solid]) ++solid;
+  return FaceSize[solid];
+}
+
+// Built where it is kept, in static storage: the table is tens of kilobytes,
+// more than the page's whole stack.
+class TFaceTable {
+ public:
+  TFaceTable() {
+    for (int f = Faces.Low; f <= Faces.High; ++f) {
+      const int n = SizeOfFace(f);
+      for (int figure = 0; figure < OptionCount; ++figure)
+        FPolygons[f][static_cast<std::size_t>(figure)] =
+            FacePolygon(Faces[f], n, static_cast<TFigure>(figure));
+      FCentroids[f] = FaceCentroid(Faces[f], n);
+    }
+  }
+
+  const TFacePolygon &Polygon(int f, TFigure figure) const {
+    return FPolygons[f][static_cast<std::size_t>(figure)];
+  }
+  TVector3 Centroid(int f) const { return FCentroids[f]; }
+
+ private:
+  TIndexedArray<std::array<TFacePolygon, OptionCount>, Faces.Low, Faces.High> FPolygons;
+  TIndexedArray<TVector3, Faces.Low, Faces.High> FCentroids;
+};
+
+const TFaceTable &FaceTable() {
+  static const TFaceTable table;
+  return table;
+}
+
+}  // namespace
+
+const TFacePolygon &FacePolygonOf(int f, TFigure figure) {
+  return FaceTable().Polygon(f, figure);
+}
+
+TVector3 FaceCentroidOf(int f) {
+  return FaceTable().Centroid(f);
 }

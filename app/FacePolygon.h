@@ -22,3 +22,9 @@ TFacePolygon FacePolygon(const TFace &face, int n, TFigure figure);
 // of each of its polygons is that sum over n.
 TVector3 FaceVertexSum(const TFace &face, int n);
 TVector3 FaceCentroid(const TFace &face, int n);
+
+// The same of face f of the catalogue (Faces[f], of the solid whose faces it
+// is among), made once for every face and figure: the catalogue's constants,
+// asked for at every face of every picture.
+const TFacePolygon &FacePolygonOf(int f, TFigure figure);
+TVector3 FaceCentroidOf(int f);

@@ -83,6 +83,25 @@ TEST_P(CatalogueSolid, EveryEdgeInTwoFacesOnceEachWay) {
   for (const auto &[vertex, count] : facesAtVertex) EXPECT_EQ(count, facts.FacesPerVertex);
 }
 
+// The polygons and centres kept for every face are, to the last bit, those
+// made from the face with its own solid's face size, for every figure.
+TEST_P(CatalogueSolid, KeptPolygonsAreThoseOfTheFacesOwnSolid) {
+  const int s = GetParam().Solid;
+  const int n = FaceSize[s];
+  for (int f = FirstFace[s]; f <= LastFace[s]; ++f) {
+    for (const TFigure figure : {fgBody, fgDual, fgMidpoints, fgTruncated}) {
+      const TFacePolygon made = FacePolygon(Faces[f], n, figure);
+      const TFacePolygon &kept = FacePolygonOf(f, figure);
+      ASSERT_EQ(kept.Count, made.Count) << "face " << f << " figure " << figure;
+      for (int i = 0; i < made.Count; ++i)
+        EXPECT_EQ(Minus(kept.Points[i], made.Points[i]), (TVector3{0, 0, 0}))
+            << "face " << f << " figure " << figure << " point " << i;
+    }
+    EXPECT_EQ(Minus(FaceCentroidOf(f), FaceCentroid(Faces[f], n)), (TVector3{0, 0, 0}))
+        << "face " << f;
+  }
+}
+
 // Every side of the truncated figure's polygons has one length: the cut faces
 // are regular. Squares need the weight 1 + sqrt 2 for it; the pentagons and
 // triangles of the golden-ratio solids hold it to the eight places of phi.

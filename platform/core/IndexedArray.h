@@ -7,6 +7,7 @@
 template <typename T, int Lo, int Hi>
 struct TIndexedArray {
   static_assert(Lo <= Hi);
+  static constexpr int Low = Lo;
   static constexpr int High = Hi;
 
   std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> Items;
