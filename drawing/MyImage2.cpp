@@ -15,20 +15,10 @@ namespace {
 constexpr int InitialScale = 60;     // pixels per unit
 constexpr int InitialFontSize = 12;  // points
 
-// Rounds a pixel coordinate to the nearest integer, an exact half to the even
-// neighbour. A value that is not finite or lies beyond the 64-bit integer
-// range fails at the rounding (EInvalidOp); one beyond the 32-bit range fails
-// the range check (ERangeError).
-std::int32_t RoundPixel(double value) {
-#if defined(__SSE2__)
-  // Within the 32-bit range the processor's conversion rounds by the current
-  // mode, half to even by default, as nearbyint does: no call to the
-  // library, whose nearbyint saves and restores the floating-point state for
-  // every end of every line.
-  if (value >= std::numeric_limits<std::int32_t>::min() &&
-      value <= std::numeric_limits<std::int32_t>::max())
-    return _mm_cvtsd_si32(_mm_set_sd(value));
-#endif
+// RoundPixel's value beyond the 32-bit range, not finite, or on a processor
+// without SSE2 (the page's build): the library's rounding and the range's
+// checks. Kept out of line, so that the common case inlines.
+[[gnu::cold, gnu::noinline]] std::int32_t RoundPixelByLibrary(double value) {
   // 2^63: the first double past the signed 64-bit range.
   constexpr double Limit64 = 9223372036854775808.0;
   if (!std::isfinite(value)) throw EInvalidOp();
@@ -39,6 +29,23 @@ std::int32_t RoundPixel(double value) {
     throw ERangeError();
   }
   return static_cast<std::int32_t>(rounded);
+}
+
+// Rounds a pixel coordinate to the nearest integer, an exact half to the even
+// neighbour. A value that is not finite or lies beyond the 64-bit integer
+// range fails at the rounding (EInvalidOp); one beyond the 32-bit range fails
+// the range check (ERangeError).
+inline std::int32_t RoundPixel(double value) {
+#if defined(__SSE2__)
+  // Within the 32-bit range the processor's conversion rounds by the current
+  // mode, half to even by default, as nearbyint does: no call to the
+  // library, whose nearbyint saves and restores the floating-point state for
+  // every end of every line.
+  if (value >= std::numeric_limits<std::int32_t>::min() &&
+      value <= std::numeric_limits<std::int32_t>::max())
+    return _mm_cvtsd_si32(_mm_set_sd(value));
+#endif
+  return RoundPixelByLibrary(value);
 }
 
 }  // namespace
