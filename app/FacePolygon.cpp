@@ -77,8 +77,8 @@ int SizeOfFace(int f) {
   return FaceSize[solid];
 }
 
-// Built where it is kept, in static storage: the table is tens of kilobytes,
-// more than the page's whole stack.
+// Built where it is kept, in static storage: the table is over 50 kilobytes,
+// most of the page's whole stack.
 class TFaceTable {
  public:
   TFaceTable() {

@@ -9,11 +9,11 @@
 //
 // Two multiplications stand in for the processor's division, which takes
 // tens of cycles: a zoomed hatch asks for a remainder at every run it paints,
-// thousands to a picture. The method is D. Lemire, O. Kaser
-// and N. Kurz's, "Faster remainder by direct computation" (2019): with
-// Factor = ceil(2^64 / divisor), the remainder of a 32-bit unsigned value is
-// the high 64 bits of (Factor * value mod 2^64) * divisor, exact for every
-// value and divisor. A signed value is first moved up by Bias, a multiple
+// thousands to a picture. The method is D. Lemire, O. Kaser and N. Kurz's,
+// "Faster remainder by direct computation" (2019): with Factor =
+// ceil(2^64 / divisor), the remainder of a 32-bit unsigned value is the high
+// 64 bits of (Factor * value mod 2^64) * divisor, exact for every value and
+// divisor. A signed value is first moved up by Bias, a multiple
 // of the divisor of at least 2^31, which keeps its remainder; the few values
 // that this lifts past 32 bits (within a divisor of INT_MAX) take the
 // division.
