@@ -14,10 +14,10 @@ void TScene::DrawSolid(TSolidNumber Solid, TModeByte Mode, TColor Color) {
     const TFace &face = Faces[f];
     const bool front = FImage->IsFrontFace(Vertices[face[1]], Vertices[face[2]], Vertices[face[3]]);
     SetFacePen(*FImage, front, Color);
-    const TFacePolygon &polygon = FacePolygonOf(f, figure);
+    const TFacePolygon &polygon = CatalogueFacePolygon(f, figure);
     DrawFacePolygon(*FImage, polygon);
     if (FFaceListener) FFaceListener->Face(polygon, Color);
-    const TVector3 centre = FaceCentroidOf(f);
+    const TVector3 centre = CatalogueFaceCentroid(f);
     const bool hatched = hatch && HatchFits(*FImage, polygon, centre, front);
     if (FRecording) RecordFacePolygon(*FRecording, *FImage, polygon, hatched, front);
     if (hatched) HatchFace(*FImage, centre, front);

@@ -108,10 +108,10 @@ const TFaceTable &FaceTable() {
 
 }  // namespace
 
-const TFacePolygon &FacePolygonOf(int f, TFigure figure) {
+const TFacePolygon &CatalogueFacePolygon(int f, TFigure figure) {
   return FaceTable().Polygon(f, figure);
 }
 
-TVector3 FaceCentroidOf(int f) {
+TVector3 CatalogueFaceCentroid(int f) {
   return FaceTable().Centroid(f);
 }

@@ -26,5 +26,5 @@ TVector3 FaceCentroid(const TFace &face, int n);
 // The same of face f of the catalogue (Faces[f], of the solid whose faces it
 // is among), made once for every face and figure: the catalogue's constants,
 // asked for at every face of every picture.
-const TFacePolygon &FacePolygonOf(int f, TFigure figure);
-TVector3 FaceCentroidOf(int f);
+const TFacePolygon &CatalogueFacePolygon(int f, TFigure figure);
+TVector3 CatalogueFaceCentroid(int f);

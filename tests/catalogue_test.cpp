@@ -91,13 +91,13 @@ TEST_P(CatalogueSolid, KeptPolygonsAreThoseOfTheFacesOwnSolid) {
   for (int f = FirstFace[s]; f <= LastFace[s]; ++f) {
     for (const TFigure figure : {fgBody, fgDual, fgMidpoints, fgTruncated}) {
       const TFacePolygon made = FacePolygon(Faces[f], n, figure);
-      const TFacePolygon &kept = FacePolygonOf(f, figure);
+      const TFacePolygon &kept = CatalogueFacePolygon(f, figure);
       ASSERT_EQ(kept.Count, made.Count) << "face " << f << " figure " << figure;
       for (int i = 0; i < made.Count; ++i)
         EXPECT_EQ(Minus(kept.Points[i], made.Points[i]), (TVector3{0, 0, 0}))
             << "face " << f << " figure " << figure << " point " << i;
     }
-    EXPECT_EQ(Minus(FaceCentroidOf(f), FaceCentroid(Faces[f], n)), (TVector3{0, 0, 0}))
+    EXPECT_EQ(Minus(CatalogueFaceCentroid(f), FaceCentroid(Faces[f], n)), (TVector3{0, 0, 0}))
         << "face " << f;
   }
 }
