@@ -29,6 +29,11 @@ void RawFillOfSurface(benchmark::State &state) {
     std::memset(pixels, FillByte, bytes);
     benchmark::ClobberMemory();
   }
+  // The rate tells a fill that stayed in the processor's cache from one that
+  // went out to memory: a surface of a few megabytes may do either, as the
+  // cache the machine leaves it varies, and every ratio to it moves with it.
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes));
   state.SetLabel(std::to_string(bitmap.Width()) + " x " + std::to_string(bitmap.Height()));
   FormMain->DrawScene();  // the surface shows a picture again
 }

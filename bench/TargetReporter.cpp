@@ -15,6 +15,9 @@ constexpr int Options = TSceneSummary::Options;
 constexpr char MedianAggregate[] = "median";
 constexpr double MillisecondsPerSecond = 1e3;
 constexpr double MicrosecondsPerSecond = 1e6;
+constexpr double BytesPerGigabyte = 1e9;
+// The counter that a benchmark's bytes processed give its figures.
+constexpr char BytesPerSecondCounter[] = "bytes_per_second";
 
 double CpuSecondsPerIteration(const benchmark::BenchmarkReporter::Run &run) {
   return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -99,13 +102,24 @@ bool TTargetReporter::ReportContext(const Context &context) {
 void TTargetReporter::ReportRuns(const std::vector<Run> &reports) {
   FDisplay->ReportRuns(reports);
   for (const Run &run : reports) {
-    if (IsRepresentative(run)) FSeconds[run.run_name.function_name] = CpuSecondsPerIteration(run);
+    if (!IsRepresentative(run)) continue;
+    FSeconds[run.run_name.function_name] = CpuSecondsPerIteration(run);
+    const auto rate = run.counters.find(BytesPerSecondCounter);
+    if (rate != run.counters.end()) FBytesPerSecond[run.run_name.function_name] = rate->second;
   }
 }
 
 double TTargetReporter::Figure(const std::string &name) const {
   const auto found = FSeconds.find(name);
   return found == FSeconds.end() ? 0.0 : found->second;
+}
+
+std::string TTargetReporter::RateText(const std::string &name) const {
+  const auto found = FBytesPerSecond.find(name);
+  if (found == FBytesPerSecond.end()) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, ", %.0f GB/s", found->second / BytesPerGigabyte);
+  return text;
 }
 
 void TTargetReporter::Finalize() {
@@ -127,7 +141,8 @@ void TTargetReporter::Finalize() {
 
 void TTargetReporter::PrintRatios(std::ostream &out, double raw,
                                   const TSceneSummary &scenes) const {
-  Print(out, "\nCPU time as a multiple of RawFill (%.1f us):", raw * MicrosecondsPerSecond);
+  Print(out, "\nCPU time as a multiple of RawFill (%.1f us%s):", raw * MicrosecondsPerSecond,
+        RateText(RawFillName).c_str());
   out << "  FillWith " << RatioText(Figure(FillWithName), raw) << ", BarStep "
       << RatioText(Figure(BarStepName), raw) << '\n';
   out << "  DrawScene  option 0  option 1  option 2  option 3  worst of every option and angle\n";
@@ -187,9 +202,10 @@ bool TTargetReporter::JudgeZoomedTargets(std::ostream &out, int ratio) const {
   }
   const double sceneRatio = worst / raw;
   const bool sceneMet = sceneRatio <= MaxSceneToRawFill;
-  Print(out, "  zoom %d, worst %s: %.1f us = %.2f x its RawFill (%.1f us); at most %.0f x: %s",
+  Print(out, "  zoom %d, worst %s: %.1f us = %.2f x its RawFill (%.1f us%s); at most %.0f x: %s",
         ratio, worstName.c_str(), worst * MicrosecondsPerSecond, sceneRatio,
-        raw * MicrosecondsPerSecond, MaxSceneToRawFill, Verdict(sceneMet));
+        raw * MicrosecondsPerSecond, RateText(rawName).c_str(), MaxSceneToRawFill,
+        Verdict(sceneMet));
   if (ratio != BarStepZoom) return sceneMet;
   const std::string stepName = ZoomedName(ratio, BarStepName);
   const double step = Figure(stepName);

@@ -53,6 +53,8 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
  private:
   // The CPU seconds of one benchmark's figure; 0 when it did not run.
   double Figure(const std::string &name) const;
+  // ", N GB/s" for a benchmark that counted the bytes it wrote; empty else.
+  std::string RateText(const std::string &name) const;
   void PrintRatios(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeTargets(std::ostream &out, double raw, const TSceneSummary &scenes) const;
   bool JudgeZoomedTargets(std::ostream &out, int ratio) const;
@@ -60,6 +62,8 @@ class TTargetReporter : public benchmark::BenchmarkReporter {
 
   // CPU seconds per iteration of each benchmark, by name.
   std::map<std::string, double> FSeconds;
+  // The rate of each benchmark that counted its bytes, by name.
+  std::map<std::string, double> FBytesPerSecond;
   std::unique_ptr<benchmark::BenchmarkReporter> FDisplay;
   bool FDisplayIsText;
   bool FTargetsMet = false;

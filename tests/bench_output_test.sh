@@ -26,6 +26,15 @@ jq -e '[.benchmarks[] | select(.run_name | test("^(RawFill|DrawScene/1/0)"))] as
   and ([$runs[].repetitions] | unique | length == 1 and .[0] > 1)' \
   "$work/stdout.json" >/dev/null || fail "RawFill and the pictures are not medians of equal repetitions"
 grep -q 'CPU time as a multiple of RawFill' "$work/stderr.txt" || fail "no ratios on the error stream"
+# The raw fill's rate is the surface's bytes over its time: the label's
+# pixels, four bytes each, against the median's CPU time (in microseconds).
+jq -e '[.benchmarks[] | select(.run_name == "RawFill/repeats:5" and .aggregate_name == "median")][0]
+  | (.label | split(" x ") | map(tonumber) | .[0] * .[1] * 4) as $bytes
+  | (.bytes_per_second * .cpu_time / 1e6 / $bytes) as $share
+  | $share > 0.9 and $share < 1.1' "$work/stdout.json" >/dev/null ||
+  fail "RawFill's rate is not the surface's bytes over its time"
+grep -Eq 'multiple of RawFill \([0-9.]+ us, [0-9]+ GB/s\)' "$work/stderr.txt" ||
+  fail "the summary does not give RawFill's rate"
 grep -q 'Targets (CPU time):' "$work/stderr.txt" || fail "no targets on the error stream"
 
 "$bench" "${quick[@]}" --benchmark_out="$work/file.json" --benchmark_out_format=json \
