@@ -309,7 +309,15 @@ template <int Shortest, int Longest>
     FillPixels(pixels, count, value);
   } else {
     StoreGroup<Group>(pixels, value);
-    if constexpr (Longest > 2 * Group) StoreGroup<Group>(pixels + (count - Group) / 2, value);
+    if constexpr (Longest > 2 * Group) {
+      // The gap the first and the last group may leave, Group .. count -
+      // Group, is covered whatever the count by a group at a fixed place: it
+      // starts at or before Group, ends at or past Longest - Group and stays
+      // within the shortest run.
+      constexpr int Middle = Longest - 2 * Group;
+      static_assert(Middle + Group <= Shortest);
+      StoreGroup<Group>(pixels + Middle, value);
+    }
     if constexpr (Longest > Group) StoreGroup<Group>(pixels + count - Group, value);
   }
 }
@@ -329,18 +337,21 @@ template <int Count, typename TBody>
 // vary) centred on the line's pixels, row by row in the walk's order. Row p
 // (p = -Radius .. rows - 1 + Radius from the line's first row) spans the
 // chords of the centres of rows p - Radius .. p + Radius, which a window
-// holds: a ring written twice over, so that the window is always one run of
-// slots, read at offsets known when compiling. The centres' offsets rise
-// from row to row and a disc's chord shortens alike on both sides of its
-// row, so where every row of the window has centres, a row's near end comes
-// from the rows before it alone and its far end from those after it, as a
-// mirror row's centre lies no further out with a chord as long; of those,
-// only the rows the lean lets reach (RowsThatReach). The rows within the
-// radius of the line's ends gather from the whole window. The chords are
-// constants; a row is painted as one span, a steep line's with fixed stores.
-// ColumnSign is the way the offsets go across the columns from `column`,
-// the line's start; `first` is the stroke's first row, Radius rows before
-// the line's, and rowStep the step from row to row.
+// holds: a slot a row, every slot taking the next one's centres as the walk
+// moves on, so that each is read at a place known when compiling and the
+// compiler keeps the window in registers. The centres' offsets rise from
+// row to row and a disc's chord shortens alike on both sides of its row, so
+// where every row of the window has centres, a row's near end comes from the
+// rows before it alone and its far end from those after it, as a mirror
+// row's centre lies no further out with a chord as long; of those, only the
+// rows the lean lets reach (RowsThatReach). A steep line's rows hold one
+// centre each, its first and its last, so between the line's ends only the
+// firsts are kept. The rows within the radius of the line's ends gather from
+// the whole window. The chords are constants; a row is painted as one span,
+// a steep line's with fixed stores. ColumnSign is the way the offsets go
+// across the columns from `column`, the line's start; `first` is the
+// stroke's first row, Radius rows before the line's, and rowStep the step
+// from row to row.
 template <int Width, TLean Lean, int ColumnSign, typename TCentres>
 [[gnu::flatten]] void WideWalk(std::uint32_t *first, std::ptrdiff_t rowStep, int column,
                                int centreRows, TCentres centres, std::uint32_t pixel) {
@@ -348,70 +359,75 @@ template <int Width, TLean Lean, int ColumnSign, typename TCentres>
   constexpr int Window = 2 * Radius + 1;
   constexpr std::array<int, Radius + 1> Half = HalfChords<Width>();
   constexpr std::array<bool, Radius + 1> Reach = RowsThatReach<Width, Lean>();
-  std::array<int, 2 * Window> firsts;
-  std::array<int, 2 * Window> lasts;
+  constexpr bool OneCentreARow = Lean == TLean::Steep;
+  std::array<int, Window> firsts;
+  std::array<int, Window> lasts;
   firsts.fill(NoCentres.First);
   lasts.fill(NoCentres.Last);
-  int oldest = 0;              // the window is the slots oldest .. oldest + Window - 1
-  std::ptrdiff_t painted = 0;  // rows painted; no pointer is stepped past the last
+  // From `first` to the row painted next, in pixels: the pointer is made
+  // only for a row that is painted, never one past the last.
+  std::ptrdiff_t rowOffset = 0;
 
-  auto feed = [&](TCentreRun run) {
-    const auto slot = static_cast<std::size_t>(oldest);
-    firsts[slot] = firsts[slot + Window] = run.First;
-    lasts[slot] = lasts[slot + Window] = run.Last;
-    oldest = oldest + 1 == Window ? 0 : oldest + 1;
+  auto feed = [&]<bool KeepLasts>(TCentreRun run) {
+    ForEachDistance<Window - 1>([&]<int Slot>() {
+      firsts[Slot] = firsts[Slot + 1];
+      if constexpr (KeepLasts) lasts[Slot] = lasts[Slot + 1];
+    });
+    firsts[Window - 1] = run.First;
+    if constexpr (KeepLasts) lasts[Window - 1] = run.Last;
   };
-  auto rowStart = [&](int low, int high) {
-    return first + painted * rowStep + (ColumnSign > 0 ? column + low : column - high);
+  auto paintRow = [&](int low, int high, auto fill) {
+    fill(first + rowOffset + (ColumnSign > 0 ? column + low : column - high), high - low + 1);
+    rowOffset += rowStep;
   };
+  auto fillSpan = [&](std::uint32_t *pixels, int count) { FillPixels(pixels, count, pixel); };
   auto gatherWhole = [&] {
-    const int *firstOf = firsts.data() + oldest;
-    const int *lastOf = lasts.data() + oldest;
-    int low = firstOf[Radius] - Half[0];
-    int high = lastOf[Radius] + Half[0];
+    int low = firsts[Radius] - Half[0];
+    int high = lasts[Radius] + Half[0];
     ForEachDistance<Radius>([&]<int Step>() {
       constexpr int D = Step + 1;
       constexpr int HalfChord = Half[D];
-      low = std::min({low, firstOf[Radius - D] - HalfChord, firstOf[Radius + D] - HalfChord});
-      high = std::max({high, lastOf[Radius - D] + HalfChord, lastOf[Radius + D] + HalfChord});
+      low = std::min({low, firsts[Radius - D] - HalfChord, firsts[Radius + D] - HalfChord});
+      high = std::max({high, lasts[Radius - D] + HalfChord, lasts[Radius + D] + HalfChord});
     });
-    FillPixels(rowStart(low, high), high - low + 1, pixel);
-    ++painted;
+    paintRow(low, high, fillSpan);
   };
   constexpr int Nearest = NearestRowThatReaches<Width, Lean>();
+  const std::array<int, Window> &middleLasts = OneCentreARow ? firsts : lasts;
   auto gatherOneSided = [&] {
-    const int *firstOf = firsts.data() + oldest;
-    const int *lastOf = lasts.data() + oldest;
-    int low = firstOf[Radius - Nearest] - Half[Nearest];
-    int high = lastOf[Radius + Nearest] + Half[Nearest];
+    int low = firsts[Radius - Nearest] - Half[Nearest];
+    int high = middleLasts[Radius + Nearest] + Half[Nearest];
     ForEachDistance<Radius - Nearest>([&]<int Step>() {
       constexpr int D = Nearest + Step + 1;
       if constexpr (Reach[D]) {
-        low = std::min(low, firstOf[Radius - D] - Half[D]);
-        high = std::max(high, lastOf[Radius + D] + Half[D]);
+        low = std::min(low, firsts[Radius - D] - Half[D]);
+        high = std::max(high, middleLasts[Radius + D] + Half[D]);
       }
     });
-    if constexpr (Lean == TLean::Steep) {
-      FillBoundedRun<2 * Half[0] + 1, SteepRowLongest<Width>()>(rowStart(low, high), high - low + 1,
-                                                                pixel);
+    if constexpr (OneCentreARow) {
+      paintRow(low, high, [&](std::uint32_t *pixels, int count) {
+        FillBoundedRun<2 * Half[0] + 1, SteepRowLongest<Width>()>(pixels, count, pixel);
+      });
     } else {
-      FillPixels(rowStart(low, high), high - low + 1, pixel);
+      paintRow(low, high, fillSpan);
     }
-    ++painted;
   };
 
   const int lastRow = centreRows - 1 + Radius;
   int row = -Radius;
   for (; row < Radius && row <= lastRow; ++row) {
-    feed(row + Radius < centreRows ? centres.Next() : NoCentres);
+    feed.template operator()<true>(row + Radius < centreRows ? centres.Next() : NoCentres);
     gatherWhole();
   }
+  const bool middle = row < centreRows - Radius;
   for (; row < centreRows - Radius; ++row) {
-    feed(centres.Next());
+    feed.template operator()<!OneCentreARow>(centres.Next());
     gatherOneSided();
   }
+  // After a middle row every slot holds a centre, whose last is its first.
+  if (OneCentreARow && middle) lasts = firsts;
   for (; row <= lastRow; ++row) {
-    feed(row + Radius < centreRows ? centres.Next() : NoCentres);
+    feed.template operator()<true>(row + Radius < centreRows ? centres.Next() : NoCentres);
     gatherWhole();
   }
 }
