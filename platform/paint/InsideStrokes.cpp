@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "platform/paint/PaintSpan.h"
@@ -36,6 +37,12 @@ bool IsSteep(TPoint from, TPoint to) {
   const int dx = to.X >= from.X ? to.X - from.X : from.X - to.X;
   const int dy = to.Y >= from.Y ? to.Y - from.Y : from.Y - to.Y;
   return dy > dx;
+}
+
+// All ones where value is negative, else 0: the sign bit shifted across,
+// which C++20 defines for negative values as well.
+constexpr int SignMask(int value) {
+  return value >> std::numeric_limits<int>::digits;
 }
 
 // The remainder of the offset's numerator, stepped: whether the offset moves on.
@@ -118,15 +125,18 @@ class TRowStarts {
         FQuotient((walk.Major - walk.Major / 2) / walk.Minor),
         FRemainder((walk.Major - walk.Major / 2) % walk.Minor) {}
 
-  // The start of the next row, from offset 1 on.
+  // The start of the next row, from offset 1 on. The remainder's carry is
+  // taken without a branch: the carries come in a pattern of the line's
+  // slope, which the processor's predictor misses often enough, once the
+  // picture turns from one step to the next, to cost a flat line's rows more
+  // than the arithmetic. (A steep line's carry, in TRemainder::Step, is
+  // cheaper as a branch: measured both ways.)
   int Next() {
     const int start = std::min(FQuotient + (FRemainder != 0 ? 1 : 0), FEnd);
-    FQuotient += FQuotientStep;
-    FRemainder += FRemainderStep;
-    if (FRemainder >= FDivisor) {
-      FRemainder -= FDivisor;
-      ++FQuotient;
-    }
+    const int over = FRemainder + FRemainderStep - FDivisor;
+    const int stays = SignMask(over);
+    FRemainder = over + (FDivisor & stays);
+    FQuotient += FQuotientStep + stays + 1;
     return start;
   }
 
