@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/paint/Bitmap.h"
@@ -89,6 +91,16 @@ class TRowSpanWalk {
     TRowSpan span = from;
     for (int y = from.Y + direction; y >= 0 && y < FHeight; y += direction) {
       const std::uint32_t *const row = Row(y);
+      switch (QuickRow(row, Row(y - direction), span)) {
+        case TQuickRow::Found:
+          span.Y = y;
+          FSpans.push_back(span);
+          continue;
+        case TQuickRow::ReachesBack:
+          return false;
+        case TQuickRow::Other:
+          break;
+      }
       const int first = TSearch::FindRight(row, span.Left, span.Right + 1, FTest, true);
       if (first > span.Right) return true;  // the region ends on the row before
       const int end = TSearch::FindRight(row, first + 1, span.Right + 1, FTest, false);
@@ -111,6 +123,72 @@ class TRowSpanWalk {
       FSpans.push_back(span);
     }
     return true;
+  }
+
+  // What QuickRow made of a row.
+  enum class TQuickRow {
+    Found,        // the row's run, as Follow's general step finds it
+    ReachesBack,  // the run reaches past the one before onto its row's region
+    Other,        // a row of another shape: Follow's general step takes it
+  };
+
+  // The row's run beside the run of the row before (span, on row `before`),
+  // found from the groups of RegionGroup pixels at span's ends and one look
+  // over the inside between them, where the row has the common shape of a
+  // wide face's inside: its run begins in span's first group, holds every
+  // pixel from there to span's last group, ends within that group or the one
+  // after it, begins at most a group before span, and is the only run in
+  // span's columns. So found, a row takes a few loads and bit counts rather
+  // than a search for each end and each check; a row of any other shape is
+  // Other. On Found, span is the row's run (its Y left as it was).
+  [[gnu::always_inline]] TQuickRow QuickRow(const std::uint32_t *row, const std::uint32_t *before,
+                                            TRowSpan &span) const {
+    constexpr int G = RegionGroup;
+    constexpr std::uint32_t All = (1u << G) - 1;
+    const int left = span.Left;
+    const int right = span.Right;
+    // The groups before span and after it lie in the row, and the two at
+    // its ends do not overlap.
+    if (left < G || right + G >= FWidth || right - left + 1 < 2 * G + 1) return TQuickRow::Other;
+    const std::uint32_t head = TSearch::RegionBits(row + left, FTest);
+    if (head == 0) return TQuickRow::Other;
+    const int firstAt = std::countr_zero(head);
+    if ((~head & All) >> firstAt != 0) return TQuickRow::Other;  // the run ends in the head
+    const int tailFrom = right - G + 1;
+    if (TSearch::AnyOutside(row, left + G, tailFrom, FTest)) return TQuickRow::Other;
+    const std::uint32_t tail = TSearch::RegionBits(row + tailFrom, FTest);
+    int runRight = 0;
+    if (const std::uint32_t outside = ~tail & All; outside != 0) {
+      const int endAt = std::countr_zero(outside);
+      if (tail >> endAt != 0) return TQuickRow::Other;  // a second run before span's end
+      runRight = tailFrom + endAt - 1;
+    } else {
+      const std::uint32_t past = ~TSearch::RegionBits(row + right + 1, FTest) & All;
+      if (past == 0) return TQuickRow::Other;  // the run reaches further
+      runRight = right + std::countr_zero(past);
+    }
+    int runLeft = left + firstAt;
+    if (firstAt == 0) {
+      const std::uint32_t outsideBefore = ~TSearch::RegionBits(row + left - G, FTest) & All;
+      if (outsideBefore == 0) return TQuickRow::Other;  // the run reaches further
+      runLeft = left - G + std::bit_width(outsideBefore);
+    }
+    // Where the run reaches past span, the row before must hold no region
+    // pixel in those columns: the bits of runLeft .. left - 1 of the group
+    // before span, and of right + 1 .. runRight of the group after it.
+    if (runLeft < left) {
+      const std::uint32_t reached = All << (runLeft - (left - G)) & All;
+      if ((TSearch::RegionBits(before + left - G, FTest) & reached) != 0)
+        return TQuickRow::ReachesBack;
+    }
+    if (runRight > right) {
+      const std::uint32_t reached = All >> (G - (runRight - right));
+      if ((TSearch::RegionBits(before + right + 1, FTest) & reached) != 0)
+        return TQuickRow::ReachesBack;
+    }
+    span.Left = runLeft;
+    span.Right = runRight;
+    return TQuickRow::Found;
   }
 
   // As Follow, from a row of known runs on.

@@ -29,6 +29,9 @@ struct TRegionTest {
 // processor has SSE2 (every x86-64 one does); the plain loop after them
 // finishes the row, and does all the work elsewhere.
 
+// The pixels of one group, as RegionBits looks at them.
+inline constexpr int RegionGroup = 8;
+
 // The run searches of any x86-64 processor (and of the browser's build,
 // without the vector loops).
 struct TPortableSearch {
@@ -41,6 +44,23 @@ struct TPortableSearch {
     return _mm_movemask_ps(_mm_castsi128_ps(isKey));
   }
 #endif
+
+  // Bit i set where pixels[i], of the RegionGroup from pixels[0], fits the
+  // region.
+  static std::uint32_t RegionBits(const std::uint32_t *pixels, const TRegionTest &test) {
+    std::uint32_t keys = 0;
+#if defined(__SSE2__)
+    keys = static_cast<std::uint32_t>(KeyBits(pixels, test) | KeyBits(pixels + 4, test) << 4);
+#else
+    for (int i = 0; i < RegionGroup; ++i) keys |= (test.IsKey(pixels[i]) ? 1u : 0u) << i;
+#endif
+    return test.Border ? ~keys & GroupMask : keys;
+  }
+
+  // Whether a pixel of columns [from, to) lies outside the region.
+  static bool AnyOutside(const std::uint32_t *row, int from, int to, const TRegionTest &test) {
+    return FindRight(row, from, to, test, false) < to;
+  }
 
   // The first column in [from, to) whose pixel fits the region (wanted) or
   // does not (!wanted); `to` if none.
@@ -87,6 +107,9 @@ struct TPortableSearch {
     }
     return to - 1;
   }
+
+ private:
+  static constexpr std::uint32_t GroupMask = (1u << RegionGroup) - 1;
 };
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
@@ -133,7 +156,36 @@ struct TAvx2Search {
     return TPortableSearch::FindLeft(row, from, to, test, wanted);
   }
 
+  [[gnu::target("avx2")]] static std::uint32_t RegionBits(const std::uint32_t *pixels,
+                                                          const TRegionTest &test) {
+    static_assert(RegionGroup == Group);
+    const auto keys =
+        static_cast<std::uint32_t>(KeyBits(pixels, _mm256_set1_epi32(static_cast<int>(test.Key))));
+    return test.Border ? ~keys & ((1u << Group) - 1) : keys;
+  }
+
+  // A wide range is looked over four groups a turn, with no bits gathered,
+  // and ended by the four groups that end it, which may overlap the turn
+  // before: the inside of a face is looked over only to be sure that
+  // nothing of the border's colour lies in it.
+  [[gnu::target("avx2")]] static bool AnyOutside(const std::uint32_t *row, int from, int to,
+                                                 const TRegionTest &test) {
+    if (to - from < Quad) return FindRight(row, from, to, test, false) < to;
+    return test.Border ? AnyOf<true>(row, from, to, test) : AnyOf<false>(row, from, to, test);
+  }
+
  private:
+  // Whether a pixel of [from, to), to - from >= Quad, has the key (WantKey)
+  // or has not.
+  template <bool WantKey>
+  [[gnu::target("avx2")]] static bool AnyOf(const std::uint32_t *row, int from, int to,
+                                            const TRegionTest &test) {
+    const __m256i key = _mm256_set1_epi32(static_cast<int>(test.Key));
+    for (int x = from; x + Quad <= to; x += Quad)
+      if (QuadHits<WantKey>(row + x, key)) return true;
+    return QuadHits<WantKey>(row + to - Quad, key);
+  }
+
   // Whether any of the Quad pixels from pixels[0] has the key (WantKey) or
   // has not: the four groups' compares folded into one register and tested
   // once, with no bits gathered unless it holds.

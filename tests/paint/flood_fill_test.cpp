@@ -392,6 +392,75 @@ TEST_P(RegionByRows, HandsOverTheRegionAPlainSearchFinds) {
           << "at " << x << ", " << y;
 }
 
+// A wide face, as a zoomed picture's: 64 columns, the border's colour
+// around the columns first .. last of rows 1 to 10, and the changes made to
+// it; the walk by rows takes most of its rows by its quick step, from the
+// groups of eight at the ends of the run before.
+struct TWideFace {
+  static constexpr int Width = 64;
+  static constexpr int Height = 12;
+  std::vector<std::string> Rows;
+
+  TWideFace(int first, int last) : Rows(Height, std::string(Width, '#')) {
+    for (int y = 1; y < Height - 1; ++y) Open(y, first, last);
+  }
+  TWideFace &Open(int y, int first, int last) {
+    for (int x = first; x <= last; ++x)
+      Rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '.';
+    return *this;
+  }
+  TWideFace &Close(int y, int first, int last) {
+    for (int x = first; x <= last; ++x)
+      Rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+    return *this;
+  }
+};
+
+std::vector<TRegionShape> WideShapes() {
+  return {
+      {"AWideFace", TWideFace(10, 50).Rows, {30, 5}, true},
+      // The run of row 7 ends inside the last group of row 6's run, and a
+      // run of one pixel follows it there: two runs on that row.
+      {"AOnePixelRunAfterTheEnd",
+       TWideFace(10, 50).Close(7, 46, 46).Close(7, 48, 50).Rows,
+       {30, 5},
+       true},
+      {"ASpeckInTheFirstGroup", TWideFace(10, 50).Close(3, 12, 12).Rows, {30, 5}, true},
+      {"AOnePixelRunInTheFirstGroup", TWideFace(10, 50).Close(7, 11, 11).Rows, {30, 5}, true},
+      {"ASpeckInside", TWideFace(10, 50).Close(8, 30, 30).Rows, {40, 5}, true},
+      // Sides that step out by a group or more from one row to the next.
+      {"SidesSteppingOut", TWideFace(20, 40).Open(6, 4, 60).Open(7, 4, 60).Rows, {30, 5}, true},
+      // Row 6 reaches past the seed's run on row 5 to a pixel of the region
+      // there, the only one, right at the run's end: the region reaches back.
+      {"ReachingBackOnTheRight",
+       TWideFace(10, 40)
+           .Close(1, 10, 50)
+           .Close(2, 10, 50)
+           .Close(3, 10, 50)
+           .Close(4, 10, 50)
+           .Open(4, 20, 40)
+           .Close(5, 41, 44)
+           .Open(5, 45, 45)
+           .Open(6, 10, 45)
+           .Open(4, 45, 45)
+           .Rows,
+       {30, 5},
+       false},
+      {"ReachingBackOnTheLeft",
+       TWideFace(20, 50).Close(5, 14, 19).Open(5, 13, 13).Open(6, 13, 50).Open(4, 13, 13).Rows,
+       {30, 5},
+       false},
+      // Runs that start within a group of the bitmap's left edge.
+      {"AtTheLeftEdge", TWideFace(2, 40).Rows, {20, 5}, true},
+      {"AtTheRightEdge", TWideFace(20, 60).Rows, {40, 5}, true},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(FloodFillWide, RegionByRows, ::testing::ValuesIn(WideShapes()),
+                         [](const ::testing::TestParamInfo<TRegionShape> &info) {
+                           return std::string(info.param.Name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     FloodFill, RegionByRows,
     ::testing::Values(

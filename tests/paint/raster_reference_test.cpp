@@ -644,9 +644,10 @@ void OutlinePolygon(TRandomUse &random, TGrid &grid, TPoint centre, TColor color
   }
 }
 
-TFaceFill RandomFace(TRandomUse &random) {
+TFaceFill RandomFace(TRandomUse &random, int widest = 90, int highest = 70) {
   const std::uint32_t background = Opaque | RgbOf(random.OneOf(Palette));
-  TFaceFill face{TGrid(random.Between(8, 90), random.Between(8, 70), background), {}, clBlue};
+  TFaceFill face{
+      TGrid(random.Between(8, widest), random.Between(8, highest), background), {}, clBlue};
   TGrid &grid = face.Grid;
   face.Seed = {random.Between(2, grid.Width - 3), random.Between(2, grid.Height - 3)};
   face.Border = random.Colour(Palette);
@@ -710,6 +711,56 @@ TEST(RasterReference, HatchedFacesRowByRow) {
       EXPECT_GT(oneRunRegions, Rounds / 3) << "too few faces of one run per row";
       EXPECT_LT(oneRunRegions, Rounds) << "no face of any other shape";
     }
+  }
+}
+
+// The rows of the reference region whose run is wider than two groups of
+// eight, the width from which the walk by rows tries its quick step.
+int WideRows(const TGrid &before, const TGrid &filled) {
+  constexpr int QuickFrom = 17;
+  int wide = 0;
+  for (int y = 0; y < before.Height; ++y) {
+    int run = 0;
+    int widest = 0;
+    for (int x = 0; x < before.Width; ++x) {
+      run = SameColour(before.At(x, y), filled.At(x, y)) ? 0 : run + 1;
+      widest = std::max(widest, run);
+    }
+    if (widest >= QuickFrom) ++wide;
+  }
+  return wide;
+}
+
+// Faces as wide as a zoomed picture's: most of their rows are found by the
+// walk's quick step from the groups at the ends of the row before, the rest
+// (a speck, a corner standing in, a side that steps out further than a
+// group, a region that reaches back) by its general step or the full walk.
+TEST(RasterReference, WideHatchedFacesRowByRow) {
+  constexpr TColor Marker = 0x00123456;  // in no palette
+  const std::uint32_t markerPixel = Opaque | RgbOf(Marker);
+  for (const bool wide : {true, false}) {
+    TRandomUse random(wide ? 23 : 24);
+    TFloodFill fill;
+    fill.SetWideSearch(wide);
+    int wideRows = 0;
+    constexpr int Rounds = 600;
+    for (int round = 0; round < Rounds; ++round) {
+      const TFaceFill face = RandomFace(random, 260, 160);
+      TGrid expected = face.Grid;
+      TSurface surface(face.Grid);
+      TBitmap &bitmap = surface.Bitmap();
+      fill.Fill(bitmap, face.Seed, face.Border, fsBorder, [&](int y, int left, int right) {
+        std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, markerPixel);
+      });
+      ReferenceFill(expected, face.Seed.X, face.Seed.Y, face.Border, fsBorder, Marker, bsSolid);
+      wideRows += WideRows(face.Grid, expected);
+      const std::string difference = FirstDifference(expected, surface.Pixels());
+      ASSERT_TRUE(difference.empty())
+          << (wide ? "wide" : "portable") << " search, round " << round << ", fill from ("
+          << face.Seed.X << ", " << face.Seed.Y << ") on a " << face.Grid.Width << " x "
+          << face.Grid.Height << " grid; " << difference;
+    }
+    EXPECT_GT(wideRows, Rounds * 20) << "too few wide rows to try the quick step";
   }
 }
 
