@@ -8,9 +8,10 @@
 // pixels each), so a run too short for the string store of a whole fill.
 
 // How the rows are stored: with the widest stores the processor has (the
-// default), or with those of every x86-64 processor. Both set the same
-// pixels; the choice lets each be proven on any machine.
-enum class TBoxStores { Widest, Portable };
+// default: AVX-512's or AVX2's), with AVX2's eight pixels at most, or with
+// those of every x86-64 processor. All set the same pixels; the choice lets
+// each be proven on any machine that has it.
+enum class TBoxStores { Widest, EightPixels, Portable };
 
 // Sets `count` pixels from each of `rows` rows, the first from `first`, the
 // rows `stride` pixels apart.

@@ -1,7 +1,7 @@
 // The fill of a box of rows that clears the last picture's box, with the
-// widest stores and the portable ones, against a plain loop: boxes of every
-// width up to four blocks and beyond, at every column of a row, set their
-// pixels and no other.
+// widest stores, AVX2's and the portable ones, against a plain loop: boxes of
+// every width up to four of the widest blocks and beyond, at every column of
+// a row, set their pixels and no other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,9 +25,22 @@ std::string FirstDifference(const std::vector<std::uint32_t> &got,
   return {};
 }
 
+const char *StoresName(TBoxStores stores) {
+  switch (stores) {
+    case TBoxStores::Widest:
+      return "widest";
+    case TBoxStores::EightPixels:
+      return "eight-pixel";
+    case TBoxStores::Portable:
+      return "portable";
+  }
+  return "";
+}
+
 TEST(BoxFill, SetsTheBoxAndNothingElse) {
-  for (const TBoxStores stores : {TBoxStores::Widest, TBoxStores::Portable}) {
-    for (int width = 0; width <= 37; ++width) {
+  for (const TBoxStores stores :
+       {TBoxStores::Widest, TBoxStores::EightPixels, TBoxStores::Portable}) {
+    for (int width = 0; width <= 70; ++width) {
       for (int left = 0; left + width <= Stride; ++left) {
         for (const int rows : {0, 1, 3}) {
           std::vector<std::uint32_t> pixels(Stride * Rows, Before);
@@ -37,8 +50,8 @@ TEST(BoxFill, SetsTheBoxAndNothingElse) {
             for (int x = left; x < left + width; ++x) expected[y * Stride + x] = Value;
           FillBox(pixels.data() + Top * Stride + left, Stride, rows, width, Value, stores);
           ASSERT_EQ(FirstDifference(pixels, expected), "")
-              << (stores == TBoxStores::Widest ? "widest" : "portable") << " stores, " << width
-              << " wide from column " << left << ", " << rows << " rows";
+              << StoresName(stores) << " stores, " << width << " wide from column " << left << ", "
+              << rows << " rows";
         }
       }
     }
@@ -48,7 +61,8 @@ TEST(BoxFill, SetsTheBoxAndNothingElse) {
 // A box as wide as a picture's (hundreds of pixels, not a whole number of
 // blocks), each way.
 TEST(BoxFill, SetsAWideBox) {
-  for (const TBoxStores stores : {TBoxStores::Widest, TBoxStores::Portable}) {
+  for (const TBoxStores stores :
+       {TBoxStores::Widest, TBoxStores::EightPixels, TBoxStores::Portable}) {
     constexpr int WideStride = 700;
     constexpr int Left = 13;
     constexpr int Width = 643;
