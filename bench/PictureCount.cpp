@@ -4,13 +4,17 @@
 // load. (The benchmark links the viewer, whose video encoders load a library
 // that times itself at start with an instruction Valgrind does not know.)
 //
-//   vorlane-picture-count [--floor] SOLID OPTION LATITUDE LONGITUDE ZOOM PICTURES
+//   vorlane-picture-count [--floor | --turn] SOLID OPTION LATITUDE LONGITUDE ZOOM PICTURES
 //
 // SOLID 1..5 and OPTION 0..3 as the benchmark names them, the body's edges on
 // and the common faces painted; ZOOM 1..4, the surface of a screen of that
 // ratio. With --floor the picture is drawn once and then, PICTURES times,
 // only its floor: one fill of the background and the picture's runs of
-// equal pixels, each set by one fill of the run.
+// equal pixels, each set by one fill of the run. With --turn each picture
+// after the first turns the longitude a degree on, as a step of the bar
+// does, from LONGITUDE round: the same picture drawn again and again is one
+// whose every branch the processor has learnt, where a dragged bar's never
+// repeats (see docs/speed.md).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +36,8 @@ namespace {
 constexpr int MaxZoom = 4;
 constexpr int MaxPictures = 1000000;
 constexpr char Usage[] =
-    "usage: vorlane-picture-count [--floor] SOLID(1-5) OPTION(0-3) LATITUDE LONGITUDE ZOOM(1-4) "
-    "PICTURES\n";
+    "usage: vorlane-picture-count [--floor | --turn] SOLID(1-5) OPTION(0-3) LATITUDE LONGITUDE "
+    "ZOOM(1-4) PICTURES\n";
 
 // A whole decimal number within low..high, or nothing.
 bool ParseWithin(const char *text, int low, int high, int &value) {
@@ -78,7 +82,8 @@ std::vector<TRun> PictureRuns(const TBitmap &bitmap, std::uint32_t background) {
 
 int main(int argc, char **argv) {
   const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
-  const int first = floor ? 2 : 1;
+  const bool turn = argc > 1 && std::strcmp(argv[1], "--turn") == 0;
+  const int first = floor || turn ? 2 : 1;
   TControlChoices view;
   int solid = 0;
   int zoom = 0;
@@ -113,7 +118,19 @@ int main(int argc, char **argv) {
                 image.Bitmap().Height(), pixels, runs.size());
     return 0;
   }
-  for (int picture = 0; picture < pictures; ++picture) scene.DrawScene();
-  std::printf("%d x %d\n", image.Bitmap().Width(), image.Bitmap().Height());
+  int longitude = view.Longitude;
+  for (int picture = 0; picture < pictures; ++picture) {
+    if (turn) {
+      longitude = LongitudeAfterTurnStep(longitude);
+      scene.ChooseAngles(view.Latitude, longitude);
+    }
+    scene.DrawScene();
+  }
+  if (turn) {
+    std::printf("%d x %d, turned to longitude %d\n", image.Bitmap().Width(),
+                image.Bitmap().Height(), longitude);
+  } else {
+    std::printf("%d x %d\n", image.Bitmap().Width(), image.Bitmap().Height());
+  }
   return 0;
 }
