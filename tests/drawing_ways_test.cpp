@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Catalogue.h"
 #include "app/ControlChoices.h"
@@ -75,34 +76,56 @@ struct TZoomGrid {
 // latitude's neighbours and both ends of the longitude bar.
 constexpr TZoomGrid Grids[] = {{1, 5, 5}, {2, 15, 15}, {3, 30, 30}, {4, 45, 45}};
 
-// Every view of the zoom's grid drawn by both ways, surfaces compared.
-void ExpectTheSamePictures(TDrawingWays quickWays, TDrawingWays plainWays) {
-  for (const TZoomGrid &grid : Grids) {
-    TDrawnScene quick(grid.Zoom, quickWays);
-    TDrawnScene plain(grid.Zoom, plainWays);
+// One part of the comparison: a way against the plain one it stands in for,
+// on one zoom's grid, for one solid. The parts run side by side, each a
+// case of its own.
+struct TWaysPart {
+  const char *Way;
+  TDrawingWays Quick;
+  TDrawingWays Plain;
+  TZoomGrid Grid;
+  int Solid;  // counted from 0
+};
+
+// The hatch found row by row against the full walk, and the strokes' walks
+// against the general raster, each at every zoom for every solid.
+std::vector<TWaysPart> Parts() {
+  std::vector<TWaysPart> parts;
+  for (const TZoomGrid &grid : Grids)
     for (int solid = 0; solid < SolidCount; ++solid) {
-      for (int option = 0; option < OptionCount; ++option) {
-        for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += grid.LatitudeStep) {
-          for (int longitude = LongitudeMin; longitude <= LongitudeMax;
-               longitude += grid.LongitudeStep) {
-            const TControlChoices view{solid, option, true, true, latitude, longitude};
-            const std::string difference = FirstDifference(quick.Draw(view), plain.Draw(view));
-            ASSERT_TRUE(difference.empty())
-                << "zoom " << grid.Zoom << ", solid " << solid + 1 << ", option " << option
-                << ", angles " << latitude << ", " << longitude << ": " << difference;
-          }
-        }
+      parts.push_back({"HatchRowByRowEqualsTheFullWalk", {true, true}, {false, true}, grid, solid});
+      parts.push_back(
+          {"StrokeWalksEqualTheGeneralRaster", {true, true}, {true, false}, grid, solid});
+    }
+  return parts;
+}
+
+class DrawingWays : public testing::TestWithParam<TWaysPart> {};
+
+// Every view of the zoom's grid drawn by both ways, surfaces compared.
+TEST_P(DrawingWays, DrawTheSamePictures) {
+  const TWaysPart &part = GetParam();
+  TDrawnScene quick(part.Grid.Zoom, part.Quick);
+  TDrawnScene plain(part.Grid.Zoom, part.Plain);
+  for (int option = 0; option < OptionCount; ++option) {
+    for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += part.Grid.LatitudeStep) {
+      for (int longitude = LongitudeMin; longitude <= LongitudeMax;
+           longitude += part.Grid.LongitudeStep) {
+        const TControlChoices view{part.Solid, option, true, true, latitude, longitude};
+        const std::string difference = FirstDifference(quick.Draw(view), plain.Draw(view));
+        ASSERT_TRUE(difference.empty())
+            << "zoom " << part.Grid.Zoom << ", solid " << part.Solid + 1 << ", option " << option
+            << ", angles " << latitude << ", " << longitude << ": " << difference;
       }
     }
   }
 }
 
-TEST(DrawingWays, HatchRowByRowEqualsTheFullWalk) {
-  ExpectTheSamePictures({true, true}, {false, true});
-}
-
-TEST(DrawingWays, StrokeWalksEqualTheGeneralRaster) {
-  ExpectTheSamePictures({true, true}, {true, false});
-}
+INSTANTIATE_TEST_SUITE_P(EveryZoomAndSolid, DrawingWays, testing::ValuesIn(Parts()),
+                         [](const testing::TestParamInfo<TWaysPart> &info) {
+                           return std::string(info.param.Way) + "_zoom" +
+                                  std::to_string(info.param.Grid.Zoom) + "_solid" +
+                                  std::to_string(info.param.Solid + 1);
+                         });
 
 }  // namespace

@@ -478,36 +478,44 @@ TEST_P(HatchedPicture, HatchLiesOnlyInsideFacesTurnedTowardTheEye) {
 
 // Below half the stored size a face seen almost edge-on is a sliver thinner
 // than a pixel, whose outline need not enclose its centre: over a sweep of
-// views at such zooms, no hatch leaves the faces turned toward the eye.
+// views at such zooms, no hatch leaves the faces turned toward the eye. A
+// case a zoom, side by side.
 constexpr double SmallZooms[] = {0.25, 0.33, 0.47};
 constexpr int SweepLatitudeStep = 10;
 constexpr int SweepLongitudeStep = 15;
 
-TEST_F(PictureGeometry, BelowHalfSizeNoHatchLeavesItsFace) {
+class BelowHalfSize : public PictureGeometry, public testing::WithParamInterface<double> {};
+
+TEST_P(BelowHalfSize, NoHatchLeavesItsFace) {
+  const double zoom = GetParam();
   int views = 0;
   std::vector<std::string> strays;
-  for (const double zoom : SmallZooms)
-    for (int solid = 1; solid <= SolidCount; ++solid)
-      for (TFigure option : {fgMidpoints, fgTruncated})
-        for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += SweepLatitudeStep)
-          for (int longitude = LongitudeMin; longitude < LongitudeMax;
-               longitude += SweepLongitudeStep) {
-            const TView view{solid, option, {latitude, longitude}, zoom};
-            const QImage picture = Picture(view, false, true);
-            const auto front =
-                TExpectedPicture(TModel(), view, Surface()).FrontPolygonsInFacePlanes();
-            std::vector<int> hatchOfFace;
-            ++views;
-            if (const std::optional<QPoint> stray =
-                    StrayHatch(picture, front, OutlineSlack * zoom, hatchOfFace))
-              strays.push_back(NameOf(view) + "@" + std::to_string(latitude) + "," +
-                               std::to_string(longitude));
-          }
+  for (int solid = 1; solid <= SolidCount; ++solid)
+    for (TFigure option : {fgMidpoints, fgTruncated})
+      for (int latitude = LatitudeMin; latitude <= LatitudeMax; latitude += SweepLatitudeStep)
+        for (int longitude = LongitudeMin; longitude < LongitudeMax;
+             longitude += SweepLongitudeStep) {
+          const TView view{solid, option, {latitude, longitude}, zoom};
+          const QImage picture = Picture(view, false, true);
+          const auto front =
+              TExpectedPicture(TModel(), view, Surface()).FrontPolygonsInFacePlanes();
+          std::vector<int> hatchOfFace;
+          ++views;
+          if (const std::optional<QPoint> stray =
+                  StrayHatch(picture, front, OutlineSlack * zoom, hatchOfFace))
+            strays.push_back(NameOf(view) + "@" + std::to_string(latitude) + "," +
+                             std::to_string(longitude));
+        }
   std::string examples;
   for (std::size_t i = 0; i < strays.size() && i < 5; ++i) examples += " " + strays[i];
   EXPECT_TRUE(strays.empty()) << strays.size() << " of " << views
                               << " views hatch outside their faces:" << examples;
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureGeometry, BelowHalfSize, testing::ValuesIn(SmallZooms),
+                         [](const testing::TestParamInfo<double> &info) {
+                           return "Zoom" + std::to_string(static_cast<int>(info.param * 100));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EverySemiRegularFigure, HatchedPicture, testing::ValuesIn(HatchedViews()),
                          TestNameOf);

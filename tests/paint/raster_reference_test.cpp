@@ -526,11 +526,12 @@ struct TWideSweep {
   int RingStep;  // every ring out to 24 pixels for the pictures' pens
 };
 
-TEST(RasterReference, WidePenWalksEqualTheGeneralRaster) {
+class WidePenWalks : public ::testing::TestWithParam<TWideSweep> {};
+
+TEST_P(WidePenWalks, EqualTheGeneralRaster) {
   constexpr int GridWidth = 64;
   constexpr int GridHeight = 56;
-  const TWideSweep sweeps[] = {{2, 1}, {4, 1},  {5, 3},  {6, 1},  {7, 3}, {8, 3},
-                               {9, 1}, {10, 3}, {11, 3}, {12, 1}, {13, 1}};
+  const TWideSweep sweep = GetParam();
   TRandomUse random(25);
   const TGrid speckled = [&] {
     TGrid grid(GridWidth, GridHeight, Opaque | RgbOf(clWhite));
@@ -539,36 +540,34 @@ TEST(RasterReference, WidePenWalksEqualTheGeneralRaster) {
     }
     return grid;
   }();
-  for (const TWideSweep &sweep : sweeps) {
-    const int reach = sweep.Width / 2;
-    // The middle, at the pen's reach from a corner, and just short of it.
-    const TPoint starts[] = {{GridWidth / 2, GridHeight / 2},
-                             {reach, reach},
-                             {GridWidth - 1 - reach, GridHeight - 2 - reach},
-                             {reach - 1, GridHeight / 2}};
-    for (const TPenMode mode : {pmCopy, pmMerge}) {
-      for (const TPoint from : starts) {
-        for (int ring = 0; ring <= 24; ring += ring < 3 ? 1 : sweep.RingStep) {
-          for (int dx = -ring; dx <= ring; ++dx) {
-            for (int dy = -ring; dy <= ring; ++dy) {
-              if (std::max(Abs(dx), Abs(dy)) != ring) continue;
-              const TPoint to{from.X + dx, from.Y + dy};
-              TGrid expected = speckled;
-              ReferenceLine(expected, from, to, sweep.Width, clBlue, mode);
-              for (const bool walks : {true, false}) {
-                TSurface surface(speckled);
-                surface.Canvas().SetStrokeWalks(walks);
-                surface.Canvas().SetPenWidth(sweep.Width);
-                surface.Canvas().SetPenColor(clBlue);
-                surface.Canvas().SetPenMode(mode);
-                surface.Canvas().MoveTo(from.X, from.Y);
-                surface.Canvas().LineTo(to.X, to.Y);
-                const std::string difference = FirstDifference(expected, surface.Pixels());
-                ASSERT_TRUE(difference.empty())
-                    << (walks ? "walks" : "general raster") << ", width " << sweep.Width
-                    << ", mode " << int(mode) << ", line (" << from.X << ", " << from.Y << ") to ("
-                    << to.X << ", " << to.Y << "); " << difference;
-              }
+  const int reach = sweep.Width / 2;
+  // The middle, at the pen's reach from a corner, and just short of it.
+  const TPoint starts[] = {{GridWidth / 2, GridHeight / 2},
+                           {reach, reach},
+                           {GridWidth - 1 - reach, GridHeight - 2 - reach},
+                           {reach - 1, GridHeight / 2}};
+  for (const TPenMode mode : {pmCopy, pmMerge}) {
+    for (const TPoint from : starts) {
+      for (int ring = 0; ring <= 24; ring += ring < 3 ? 1 : sweep.RingStep) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+          for (int dy = -ring; dy <= ring; ++dy) {
+            if (std::max(Abs(dx), Abs(dy)) != ring) continue;
+            const TPoint to{from.X + dx, from.Y + dy};
+            TGrid expected = speckled;
+            ReferenceLine(expected, from, to, sweep.Width, clBlue, mode);
+            for (const bool walks : {true, false}) {
+              TSurface surface(speckled);
+              surface.Canvas().SetStrokeWalks(walks);
+              surface.Canvas().SetPenWidth(sweep.Width);
+              surface.Canvas().SetPenColor(clBlue);
+              surface.Canvas().SetPenMode(mode);
+              surface.Canvas().MoveTo(from.X, from.Y);
+              surface.Canvas().LineTo(to.X, to.Y);
+              const std::string difference = FirstDifference(expected, surface.Pixels());
+              ASSERT_TRUE(difference.empty())
+                  << (walks ? "walks" : "general raster") << ", width " << sweep.Width << ", mode "
+                  << int(mode) << ", line (" << from.X << ", " << from.Y << ") to (" << to.X << ", "
+                  << to.Y << "); " << difference;
             }
           }
         }
@@ -576,6 +575,15 @@ TEST(RasterReference, WidePenWalksEqualTheGeneralRaster) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(RasterReference, WidePenWalks,
+                         ::testing::Values(TWideSweep{2, 1}, TWideSweep{4, 1}, TWideSweep{5, 3},
+                                           TWideSweep{6, 1}, TWideSweep{7, 3}, TWideSweep{8, 3},
+                                           TWideSweep{9, 1}, TWideSweep{10, 3}, TWideSweep{11, 3},
+                                           TWideSweep{12, 1}, TWideSweep{13, 1}),
+                         [](const ::testing::TestParamInfo<TWideSweep> &info) {
+                           return "Width" + std::to_string(info.param.Width);
+                         });
 
 // The fill finds the ends of its runs with the widest vector instructions the
 // processor has, or with those of every x86-64 processor: each way on its
