@@ -136,20 +136,37 @@ run_render "$render" -o "$work/$long_name"
 swaps="$work/swaps"
 mkdir "$swaps"
 echo "aside" >"$swaps/aside.png"
+# What the tool holds before any surface (a sanitizer's own memory among
+# it): the peak of a picture of a few pixels.
+/usr/bin/time -f %M -o "$work/small-peak" "$render" --size 16x16 -o "$swaps/small.png" 2>/dev/null
+rm "$swaps/small.png"
+before_surface_kib=$(tail -n 1 "$work/small-peak")
 for swap in fifo link; do
-  echo "old" >"$swaps/pic.png"
-  "$render" "${long_picture[@]}" -o "$swaps/pic.png" 2>"$work/err" &
-  pid=$!
-  # The target is checked before the picture's surface is made: once the
-  # process holds the surface's pixels, the swap comes after the check,
-  # however slowly a busy machine starts the tool.
-  for _ in $(seq 400); do
-    resident=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-    [ "${resident:-0}" -ge "$surface_kib" ] && break
-    sleep 0.05
+  for attempt in $(seq 5); do
+    echo "old" >"$swaps/pic.png"
+    "$render" "${long_picture[@]}" -o "$swaps/pic.png" 2>"$work/err" &
+    pid=$!
+    # The target is checked before the picture's surface is made: once the
+    # process holds half the surface's pixels beyond what it held before, the
+    # swap comes after the check, however slowly a busy machine starts the
+    # tool. The process is held still while the target is swapped, so that
+    # the swap comes before its last look at the target however quickly it
+    # draws; where it had already written the picture (a busy machine looked
+    # at it late), again.
+    for _ in $(seq 4000); do
+      resident=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+      [ "${resident:-0}" -ge $((before_surface_kib + surface_kib / 2)) ] && break
+      sleep 0.005
+    done
+    kill -s STOP "$pid" 2>/dev/null || true
+    if [ "$(head -c 3 "$swaps/pic.png")" = old ]; then break; fi
+    kill -s CONT "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    [ "$attempt" -lt 5 ] || fail "the picture was written before the $swap could be swapped in"
   done
   rm "$swaps/pic.png"
   if [ "$swap" = fifo ]; then mkfifo "$swaps/pic.png"; else ln -s aside.png "$swaps/pic.png"; fi
+  kill -s CONT "$pid"
   status=0
   wait "$pid" || status=$?
   expect_refused "a $swap swapped in"
