@@ -57,6 +57,7 @@ struct TViewSnapshot {
 };
 
 using support::AnswerModal;
+using support::ChooseFile;
 
 class PictureMenu : public testing::Test {
  protected:
@@ -245,7 +246,7 @@ TEST_F(PictureMenu, SaveDialogAddsTheFiltersExtensionAndRemembersTheFolder) {
                              EXPECT_EQ(dialog->windowTitle(), QStringLiteral("画像を保存"));
                              EXPECT_EQ(dialog->nameFilters().size(), 3);
                              dialog->selectNameFilter(dialog->nameFilters().at(1));
-                             dialog->selectFile(folder + QStringLiteral("/cube"));
+                             ChooseFile(dialog, folder + QStringLiteral("/cube"));
                              QMetaObject::invokeMethod(dialog, "accept");
                            });
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/cube.svg")));
@@ -274,7 +275,7 @@ TEST_F(PictureMenu, SaveDialogsBackgroundAndPaperAreUsedAndRemembered) {
         dialog->findChild<QCheckBox *>(QStringLiteral("landscape"))->setChecked(true);
         dialog->findChild<QCheckBox *>(QStringLiteral("caption"))->setChecked(true);
         dialog->selectNameFilter(dialog->nameFilters().at(2));
-        dialog->selectFile(pdf);
+        ChooseFile(dialog, pdf);
         QMetaObject::invokeMethod(dialog, "accept");
       });
   QProcess info;
@@ -398,7 +399,7 @@ TEST_F(PictureMenu, SaveDialogAsksBeforeReplacingTheNameWithTheFiltersExtension)
   AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
                            [&](QFileDialog *dialog) {
                              dialog->selectNameFilter(dialog->nameFilters().at(0));
-                             dialog->selectFile(Path(QStringLiteral("picture")));
+                             ChooseFile(dialog, Path(QStringLiteral("picture")));
                              AnswerModal<QMessageBox>(
                                  [&] { QMetaObject::invokeMethod(dialog, "accept"); },
                                  [&](QMessageBox *box) {
@@ -431,7 +432,7 @@ TEST_F(PictureMenu, OnlyASuccessfulSaveIsRemembered) {
                                  });
       },
       [&](QFileDialog *dialog) {
-        dialog->selectFile(folder + QStringLiteral("/taken.png"));
+        ChooseFile(dialog, folder + QStringLiteral("/taken.png"));
         QMetaObject::invokeMethod(dialog, "accept");
       });
   EXPECT_TRUE(message.startsWith(QStringLiteral("画像を保存できませんでした。")))
@@ -460,7 +461,7 @@ TEST_F(PictureMenu, AnOversizedSettingsFileIsLeftAlone) {
   EXPECT_EQ(TPictureMenu::LastFolder(), QDir::homePath());
   AnswerModal<QFileDialog>([&] { FMenu->SaveAction->trigger(); },
                            [&](QFileDialog *dialog) {
-                             dialog->selectFile(folder + QStringLiteral("/cube.png"));
+                             ChooseFile(dialog, folder + QStringLiteral("/cube.png"));
                              QMetaObject::invokeMethod(dialog, "accept");
                            });
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/cube.png")));

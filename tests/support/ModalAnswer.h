@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <functional>
 
@@ -30,6 +31,17 @@ void AnswerModal(const std::function<void()> &action,
   QTimer::singleShot(ModalTimeoutMs, &poll, &QTimer::stop);
   action();
   EXPECT_TRUE(answered) << "no dialog opened";
+}
+
+// Makes path the file dialog's choice, as a name typed into it would be.
+// QFileDialog::selectFile leaves the name box alone while the box has the
+// keyboard focus, so as not to overwrite what a user is typing, and the box
+// takes the focus when the dialog's window is activated, which on a busy
+// machine may come before the answer: the focus is taken from it first, so
+// that the name is set however the two fall.
+inline void ChooseFile(QFileDialog *dialog, const QString &path) {
+  if (QWidget *focused = dialog->focusWidget()) focused->clearFocus();
+  dialog->selectFile(path);
 }
 
 }  // namespace support
