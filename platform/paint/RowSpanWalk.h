@@ -144,7 +144,7 @@ class TRowSpanWalk {
   [[gnu::always_inline]] TQuickRow QuickRow(const std::uint32_t *row, const std::uint32_t *before,
                                             TRowSpan &span) const {
     constexpr int G = RegionGroup;
-    constexpr std::uint32_t All = (1u << G) - 1;
+    constexpr std::uint32_t All = RegionGroupBits;
     const int left = span.Left;
     const int right = span.Right;
     // The groups before span and after it lie in the row, and the two at

@@ -29,8 +29,9 @@ struct TRegionTest {
 // processor has SSE2 (every x86-64 one does); the plain loop after them
 // finishes the row, and does all the work elsewhere.
 
-// The pixels of one group, as RegionBits looks at them.
+// The pixels of one group, as RegionBits looks at them, and a bit for each.
 inline constexpr int RegionGroup = 8;
+inline constexpr std::uint32_t RegionGroupBits = (1u << RegionGroup) - 1;
 
 // The run searches of any x86-64 processor (and of the browser's build,
 // without the vector loops).
@@ -54,7 +55,7 @@ struct TPortableSearch {
 #else
     for (int i = 0; i < RegionGroup; ++i) keys |= (test.IsKey(pixels[i]) ? 1u : 0u) << i;
 #endif
-    return test.Border ? ~keys & GroupMask : keys;
+    return test.Border ? ~keys & RegionGroupBits : keys;
   }
 
   // Whether a pixel of columns [from, to) lies outside the region.
@@ -107,9 +108,6 @@ struct TPortableSearch {
     }
     return to - 1;
   }
-
- private:
-  static constexpr std::uint32_t GroupMask = (1u << RegionGroup) - 1;
 };
 
 #if defined(VORLANE_WIDE_RUN_SEARCH)
@@ -161,7 +159,7 @@ struct TAvx2Search {
     static_assert(RegionGroup == Group);
     const auto keys =
         static_cast<std::uint32_t>(KeyBits(pixels, _mm256_set1_epi32(static_cast<int>(test.Key))));
-    return test.Border ? ~keys & ((1u << Group) - 1) : keys;
+    return test.Border ? ~keys & RegionGroupBits : keys;
   }
 
   // A wide range is looked over four groups a turn, with no bits gathered,

@@ -689,9 +689,28 @@ bool OneRunPerRow(const TGrid &before, const TGrid &filled) {
   return true;
 }
 
-TEST(RasterReference, HatchedFacesRowByRow) {
+// The face's region filled with a marker by fill and by the reference: the
+// reference's grid, and where the fill's surface first differs from it.
+struct TFilledFace {
+  TGrid Expected;
+  std::string Difference;
+};
+
+TFilledFace FillFace(TFloodFill &fill, const TFaceFill &face) {
   constexpr TColor Marker = 0x00123456;  // in no palette
   const std::uint32_t markerPixel = Opaque | RgbOf(Marker);
+  TFilledFace filled{face.Grid, {}};
+  TSurface surface(face.Grid);
+  TBitmap &bitmap = surface.Bitmap();
+  fill.Fill(bitmap, face.Seed, face.Border, fsBorder, [&](int y, int left, int right) {
+    std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, markerPixel);
+  });
+  ReferenceFill(filled.Expected, face.Seed.X, face.Seed.Y, face.Border, fsBorder, Marker, bsSolid);
+  filled.Difference = FirstDifference(filled.Expected, surface.Pixels());
+  return filled;
+}
+
+TEST(RasterReference, HatchedFacesRowByRow) {
   for (const bool rows : {true, false}) {
     for (const bool wide : {true, false}) {
       TRandomUse random(rows ? 21 : 22);
@@ -702,19 +721,13 @@ TEST(RasterReference, HatchedFacesRowByRow) {
       constexpr int Rounds = 3000;
       for (int round = 0; round < Rounds; ++round) {
         const TFaceFill face = RandomFace(random);
-        TGrid expected = face.Grid;
-        TSurface surface(face.Grid);
-        TBitmap &bitmap = surface.Bitmap();
-        fill.Fill(bitmap, face.Seed, face.Border, fsBorder, [&](int y, int left, int right) {
-          std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, markerPixel);
-        });
-        ReferenceFill(expected, face.Seed.X, face.Seed.Y, face.Border, fsBorder, Marker, bsSolid);
-        if (OneRunPerRow(face.Grid, expected)) ++oneRunRegions;
-        const std::string difference = FirstDifference(expected, surface.Pixels());
-        ASSERT_TRUE(difference.empty())
+        const TFilledFace filled = FillFace(fill, face);
+        if (OneRunPerRow(face.Grid, filled.Expected)) ++oneRunRegions;
+        ASSERT_TRUE(filled.Difference.empty())
             << (rows ? "rows' walk" : "full walk") << ", " << (wide ? "wide" : "portable")
             << " search, round " << round << ", fill from (" << face.Seed.X << ", " << face.Seed.Y
-            << ") on a " << face.Grid.Width << " x " << face.Grid.Height << " grid; " << difference;
+            << ") on a " << face.Grid.Width << " x " << face.Grid.Height << " grid; "
+            << filled.Difference;
       }
       EXPECT_GT(oneRunRegions, Rounds / 3) << "too few faces of one run per row";
       EXPECT_LT(oneRunRegions, Rounds) << "no face of any other shape";
@@ -725,7 +738,7 @@ TEST(RasterReference, HatchedFacesRowByRow) {
 // The rows of the reference region whose run is wider than two groups of
 // eight, the width from which the walk by rows tries its quick step.
 int WideRows(const TGrid &before, const TGrid &filled) {
-  constexpr int QuickFrom = 17;
+  constexpr int QuickFrom = 2 * RegionGroup + 1;
   int wide = 0;
   for (int y = 0; y < before.Height; ++y) {
     int run = 0;
@@ -744,8 +757,6 @@ int WideRows(const TGrid &before, const TGrid &filled) {
 // (a speck, a corner standing in, a side that steps out further than a
 // group, a region that reaches back) by its general step or the full walk.
 TEST(RasterReference, WideHatchedFacesRowByRow) {
-  constexpr TColor Marker = 0x00123456;  // in no palette
-  const std::uint32_t markerPixel = Opaque | RgbOf(Marker);
   for (const bool wide : {true, false}) {
     TRandomUse random(wide ? 23 : 24);
     TFloodFill fill;
@@ -754,19 +765,12 @@ TEST(RasterReference, WideHatchedFacesRowByRow) {
     constexpr int Rounds = 600;
     for (int round = 0; round < Rounds; ++round) {
       const TFaceFill face = RandomFace(random, 260, 160);
-      TGrid expected = face.Grid;
-      TSurface surface(face.Grid);
-      TBitmap &bitmap = surface.Bitmap();
-      fill.Fill(bitmap, face.Seed, face.Border, fsBorder, [&](int y, int left, int right) {
-        std::fill(bitmap.Row(y) + left, bitmap.Row(y) + right + 1, markerPixel);
-      });
-      ReferenceFill(expected, face.Seed.X, face.Seed.Y, face.Border, fsBorder, Marker, bsSolid);
-      wideRows += WideRows(face.Grid, expected);
-      const std::string difference = FirstDifference(expected, surface.Pixels());
-      ASSERT_TRUE(difference.empty())
+      const TFilledFace filled = FillFace(fill, face);
+      wideRows += WideRows(face.Grid, filled.Expected);
+      ASSERT_TRUE(filled.Difference.empty())
           << (wide ? "wide" : "portable") << " search, round " << round << ", fill from ("
           << face.Seed.X << ", " << face.Seed.Y << ") on a " << face.Grid.Width << " x "
-          << face.Grid.Height << " grid; " << difference;
+          << face.Grid.Height << " grid; " << filled.Difference;
     }
     EXPECT_GT(wideRows, Rounds * 20) << "too few wide rows to try the quick step";
   }
