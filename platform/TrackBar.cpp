@@ -1,6 +1,9 @@
 #include "platform/TrackBar.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <optional>
 
@@ -85,4 +88,65 @@ void TTrackBar::wheelEvent(QWheelEvent *event) {
   const int towardMaximum = orientation() == Qt::Vertical ? -notches : notches;
   if (towardMaximum != 0) SetPosition(Position() + towardMaximum * LineSize());
   event->accept();
+}
+
+QRect TTrackBar::ThumbArea() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+bool TTrackBar::RepaintsThumbAlone() const {
+  const QString name = style()->name();
+  return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+         name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// Whether the event leaves the bar looking as it did: those that come
+// between a change of the position and its paint as the bar is used (a
+// key's release, a move of the pointer, whose hovering has events of its
+// own, the timer of a held button).
+bool LeavesLook(QEvent::Type type) {
+  return type == QEvent::Paint || type == QEvent::KeyRelease || type == QEvent::MouseMove ||
+         type == QEvent::Timer;
+}
+
+}  // namespace
+
+// Any other event may change how the bar looks (its size, style, palette,
+// focus, the pointer over it): a whole paint after it is a first one again.
+bool TTrackBar::event(QEvent *event) {
+  if (!LeavesLook(event->type())) FConfirmingWhole = false;
+  return QSlider::event(event);
+}
+
+void TTrackBar::paintEvent(QPaintEvent *event) {
+  QSlider::paintEvent(event);
+  FShownThumb = ThumbArea();
+  if (!event->rect().contains(rect())) return;
+  FWholeUnconfirmed = !FConfirmingWhole;
+  FConfirmingWhole = false;
+}
+
+// A repaint of the whole bar, its background, groove and ticks, takes about
+// 10 µs of a dragged bar's step at zoom 2; of the thumb alone about half of
+// that. The first whole paint of the bar at a size or in a state that the
+// style has not drawn it in before draws its ticks in another colour than
+// every later one does (seen with Fusion, the first time and at each new
+// size): the change after any whole paint repaints the whole bar once more,
+// as the toolkit would, and from then on the ticks, which the thumb's
+// repaint never reaches, have the later colour. Every other change (range,
+// orientation) repaints the whole bar, as the toolkit does.
+void TTrackBar::sliderChange(SliderChange change) {
+  const bool thumbAlone = change == SliderValueChange && !FShownThumb.isNull() &&
+                          !FWholeUnconfirmed && RepaintsThumbAlone();
+  if (!thumbAlone) {
+    FConfirmingWhole = change == SliderValueChange && FWholeUnconfirmed;
+    QSlider::sliderChange(change);
+    return;
+  }
+  const QRect changed = FShownThumb.united(ThumbArea());
+  update(changed.adjusted(-ThumbReach, -ThumbReach, ThumbReach, ThumbReach));
 }

@@ -2,21 +2,27 @@
 // solids, options and a drag, what the window's screen holds where the
 // picture is shown (the window's backing store, the platform's own copy of
 // it that the screen shows) is the surface's bitmap pixel for pixel, and the last view is
-// vorlane-render's picture of it. CTest runs the program on screens of
-// device pixel ratio 1, 1.5 and 2 (QT_SCALE_FACTOR), where a bitmap pixel
-// is not a unit of the widget.
+// vorlane-render's picture of it. A bar's step repaints its thumb alone, and
+// what the screen then shows of the bar is what a repaint of the whole bar
+// shows. CTest runs the program on screens of device pixel ratio 1, 1.5 and
+// 2 (QT_SCALE_FACTOR), where a bitmap pixel is not a unit of the widget, and
+// the bars' tests under both of the toolkit's styles that repaint a thumb
+// alone.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintDevice>
+#include <QPaintEvent>
 #include <QProcess>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/VorlaneU.h"
 #include "drawing/MyImage.h"
@@ -49,14 +55,22 @@ class ChangedBoxWindow : public testing::Test {
     return bitmap;
   }
 
-  // What the window's backing store (the platform's copy of the window,
-  // which the screen shows) holds where the picture is shown, in device
-  // pixels; null when the platform keeps no image.
-  QImage Shown() const {
+  // The window's backing store in device pixels; null when the platform
+  // keeps no image.
+  QImage Store() const {
     QPaintDevice *device = FWindow->backingStore()->paintDevice();
     if (device == nullptr || device->devType() != QInternal::Image) return {};
     QImage store = static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
     store.setDevicePixelRatio(1);
+    return store;
+  }
+
+  // What the window's backing store (the platform's copy of the window,
+  // which the screen shows) holds where the picture is shown, in device
+  // pixels; null when the platform keeps no image.
+  QImage Shown() const {
+    const QImage store = Store();
+    if (store.isNull()) return {};
     const QPoint origin = FWindow->ImageView()->mapTo(FWindow.get(), QPoint(0, 0));
     const QPoint corner(static_cast<int>(std::lround(origin.x() * Ratio())),
                         static_cast<int>(std::lround(origin.y() * Ratio())));
@@ -87,7 +101,57 @@ class ChangedBoxWindow : public testing::Test {
     }
   }
 
+  // What the backing store holds where the widget is shown, in device
+  // pixels.
+  QImage ShownOf(const QWidget &widget) const {
+    const QRect area = widget.rect().translated(widget.mapTo(FWindow.get(), QPoint(0, 0)));
+    const QRect pixels(static_cast<int>(std::floor(area.left() * Ratio())),
+                       static_cast<int>(std::floor(area.top() * Ratio())),
+                       static_cast<int>(std::ceil(area.width() * Ratio())),
+                       static_cast<int>(std::ceil(area.height() * Ratio())));
+    return Store().copy(pixels);
+  }
+
+  // The bar as its position's repaints left it on the screen is the bar as a
+  // repaint of the whole of it shows it.
+  void ExpectBarIsWhole(TTrackBar &bar, const char *after) {
+    Settle();
+    const QImage stepped = ShownOf(bar);
+    ASSERT_FALSE(stepped.isNull()) << "the platform keeps no image of the window";
+    bar.update();
+    Settle();
+    const QImage whole = ShownOf(bar);
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        if (stepped.pixel(x, y) == whole.pixel(x, y)) continue;
+        FAIL() << "after " << after << ", at ratio " << Ratio() << ": the bar shows 0x" << std::hex
+               << stepped.pixel(x, y) << " at " << std::dec << x << ", " << y
+               << " where its whole repaint has 0x" << std::hex << whole.pixel(x, y);
+      }
+    }
+  }
+
   std::unique_ptr<TFormMain> FWindow;
+};
+
+// The rectangles of the paint events a widget gets.
+class PaintedAreas : public QObject {
+ public:
+  explicit PaintedAreas(QWidget &widget) : FWidget(widget) { widget.installEventFilter(this); }
+  ~PaintedAreas() override { FWidget.removeEventFilter(this); }
+
+  const std::vector<QRect> &Areas() const { return FAreas; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == &FWidget && event->type() == QEvent::Paint)
+      FAreas.push_back(static_cast<QPaintEvent *>(event)->rect());
+    return false;
+  }
+
+ private:
+  QWidget &FWidget;
+  std::vector<QRect> FAreas;
 };
 
 TEST_F(ChangedBoxWindow, TheScreenShowsTheBitmapAfterEveryChange) {
@@ -146,6 +210,84 @@ TEST_F(ChangedBoxWindow, TheScreenShowsTheBitmapAfterEveryChange) {
   const QImage screen = Shown();
   EXPECT_TRUE(rendered.copy(screen.rect()) == screen)
       << "the screen after the drag is vorlane-render's picture";
+}
+
+// A whole repaint, the reference, is a whole paint too: the first step of
+// each series below repaints the whole bar once more, the later ones its
+// thumb alone, and what those leave behind shows at the series' end. The
+// bar's first whole paint at a size or in a state is left out: the style
+// draws its ticks then in another colour than in every later one, with the
+// toolkit's own repaints too; the step after it shows the later.
+TEST_F(ChangedBoxWindow, ABarShowsItselfWholeAfterItsPositionsRepaints) {
+  Settle();
+  TTrackBar &longitude = *FWindow->TrackBarKdo;
+  TTrackBar &latitude = *FWindow->TrackBarIdo;  // vertical, its minimum at the top
+  auto step = [](TTrackBar &bar, int by) {
+    bar.SetPosition(bar.Position() + by);
+    Settle();
+  };
+  for (TTrackBar *bar : {&longitude, &latitude}) {
+    for (const int by : {1, -1, 4, -9, 2, 2, 13}) step(*bar, by);
+    ExpectBarIsWhole(*bar, "steps of the bar, each painted");
+    step(*bar, 1);
+    for (int at_once = 0; at_once < 5; ++at_once) bar->SetPosition(bar->Position() + 2);
+    ExpectBarIsWhole(*bar, "steps taken at once");
+    step(*bar, 1);
+    step(*bar, bar->Max() - bar->Position());
+    step(*bar, bar->Min() - bar->Position());
+    ExpectBarIsWhole(*bar, "the bar's maximum and minimum");
+    // With the keyboard's focus, which the bar shows, and its keys.
+    bar->setFocus();
+    Settle();
+    for (const Qt::Key key :
+         {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp}) {
+      QTest::keyClick(bar, key);
+      Settle();
+    }
+    ExpectBarIsWhole(*bar, "keys on the focused bar");
+    bar->clearFocus();
+    Settle();
+    for (const int by : {-3, -3, -3}) step(*bar, by);
+    ExpectBarIsWhole(*bar, "steps once the focus left");
+  }
+  // At a new size.
+  FWindow->resize(FWindow->width() + 40, FWindow->height() + 30);
+  Settle();
+  for (int at = 0; at < 4; ++at) {
+    step(longitude, 5);
+    step(latitude, 5);
+  }
+  ExpectBarIsWhole(longitude, "steps at a new size");
+  ExpectBarIsWhole(latitude, "steps at a new size");
+}
+
+// The first step after the bar's first paint repaints the whole bar once
+// more (see above); the next ones its thumb alone, under the styles known.
+TEST_F(ChangedBoxWindow, AStepOfABarRepaintsOnlyItsThumb) {
+  Settle();
+  TTrackBar &bar = *FWindow->TrackBarKdo;
+  const QString style = bar.style()->name().toLower();
+  const bool known = style == QLatin1String("fusion") || style == QLatin1String("windows");
+  auto areaOfAStep = [&] {
+    PaintedAreas painted(bar);
+    bar.SetPosition(bar.Position() + 1);
+    Settle();
+    QRect area;
+    for (const QRect &rect : painted.Areas()) area |= rect;
+    return area;
+  };
+  EXPECT_EQ(areaOfAStep(), bar.rect()) << "the step after the first paint";
+  for (int step = 0; step < 3; ++step) {
+    const QRect area = areaOfAStep();
+    ASSERT_FALSE(area.isEmpty()) << "the step repainted nothing of the bar";
+    if (known) {
+      EXPECT_LT(area.width(), bar.width() / 4)
+          << "a step under " << style.toStdString() << " repainted " << area.width() << " of the "
+          << bar.width() << " columns";
+    } else {
+      EXPECT_EQ(area, bar.rect()) << "a style not known repaints the whole bar";
+    }
+  }
 }
 
 }  // namespace
