@@ -106,11 +106,12 @@ namespace {
 
 // Whether the event leaves the bar looking as it did: those that come
 // between a change of the position and its paint as the bar is used (a
-// key's release, a move of the pointer, whose hovering has events of its
-// own, the timer of a held button).
+// key's release, a move of the pointer and the hover move that follows it,
+// whose change of the part under the pointer the slider repaints itself, the
+// timer of a held button).
 bool LeavesLook(QEvent::Type type) {
   return type == QEvent::Paint || type == QEvent::KeyRelease || type == QEvent::MouseMove ||
-         type == QEvent::Timer;
+         type == QEvent::HoverMove || type == QEvent::Timer;
 }
 
 }  // namespace

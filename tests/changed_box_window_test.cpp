@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QProcess>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -129,6 +130,32 @@ class ChangedBoxWindow : public testing::Test {
                << " where its whole repaint has 0x" << std::hex << whole.pixel(x, y);
       }
     }
+  }
+
+  // The middle of the bar's thumb, as the bar's style lays the thumb out.
+  static QPoint ThumbCentre(const TTrackBar &bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    // As the slider lays itself out: a vertical one runs upward unless inverted.
+    option.upsideDown =
+        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() : !bar.invertedAppearance();
+    option.tickPosition = bar.tickPosition();
+    option.tickInterval = bar.tickInterval();
+    return bar.style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar)
+        .center();
+  }
+
+  // A move of the mouse to `at` with its left button held, as a drag makes it.
+  static void DragTo(TTrackBar &bar, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, bar.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &move);
   }
 
   std::unique_ptr<TFormMain> FWindow;
@@ -249,45 +276,77 @@ TEST_F(ChangedBoxWindow, ABarShowsItselfWholeAfterItsPositionsRepaints) {
     Settle();
     for (const int by : {-3, -3, -3}) step(*bar, by);
     ExpectBarIsWhole(*bar, "steps once the focus left");
+    // The thumb dragged by the mouse, pressed and held as it moves.
+    const QPoint thumb = ThumbCentre(*bar);
+    const QPoint along = bar->orientation() == Qt::Horizontal ? QPoint(-1, 0) : QPoint(0, -1);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+    Settle();
+    const int before = bar->Position();
+    for (int moved = 1; moved <= 6; ++moved) {
+      DragTo(*bar, thumb + along * (7 * moved));
+      Settle();
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, thumb + along * 42);
+    ASSERT_NE(bar->Position(), before) << "the drag moved the thumb";
+    ExpectBarIsWhole(*bar, "a drag of the thumb");
   }
   // At a new size.
   FWindow->resize(FWindow->width() + 40, FWindow->height() + 30);
   Settle();
   for (int at = 0; at < 4; ++at) {
-    step(longitude, 5);
-    step(latitude, 5);
+    step(longitude, -5);
+    step(latitude, -5);
   }
   ExpectBarIsWhole(longitude, "steps at a new size");
   ExpectBarIsWhole(latitude, "steps at a new size");
 }
 
 // The first step after the bar's first paint repaints the whole bar once
-// more (see above); the next ones its thumb alone, under the styles known.
+// more (see above); the next ones its thumb alone, under the styles known,
+// whether the position is set or the thumb dragged.
 TEST_F(ChangedBoxWindow, AStepOfABarRepaintsOnlyItsThumb) {
   Settle();
   TTrackBar &bar = *FWindow->TrackBarKdo;
   const QString style = bar.style()->name().toLower();
   const bool known = style == QLatin1String("fusion") || style == QLatin1String("windows");
-  auto areaOfAStep = [&] {
+  // What the step repainted of the bar, all its paints together.
+  auto areaOf = [&](auto &&step) {
     PaintedAreas painted(bar);
-    bar.SetPosition(bar.Position() + 1);
+    const int before = bar.Position();
+    step();
     Settle();
+    EXPECT_NE(bar.Position(), before) << "the step moved the thumb";
     QRect area;
     for (const QRect &rect : painted.Areas()) area |= rect;
     return area;
   };
-  EXPECT_EQ(areaOfAStep(), bar.rect()) << "the step after the first paint";
-  for (int step = 0; step < 3; ++step) {
-    const QRect area = areaOfAStep();
-    ASSERT_FALSE(area.isEmpty()) << "the step repainted nothing of the bar";
+  auto expectThumbAlone = [&](const QRect &area, const char *what) {
+    ASSERT_FALSE(area.isEmpty()) << what << " repainted nothing of the bar";
     if (known) {
       EXPECT_LT(area.width(), bar.width() / 4)
-          << "a step under " << style.toStdString() << " repainted " << area.width() << " of the "
+          << what << " under " << style.toStdString() << " repainted " << area.width() << " of the "
           << bar.width() << " columns";
     } else {
-      EXPECT_EQ(area, bar.rect()) << "a style not known repaints the whole bar";
+      EXPECT_EQ(area, bar.rect()) << what << ": a style not known repaints the whole bar";
     }
+  };
+  auto setStep = [&] { bar.SetPosition(bar.Position() - 1); };
+  EXPECT_EQ(areaOf(setStep), bar.rect()) << "the step after the first paint";
+  for (int step = 0; step < 3; ++step) expectThumbAlone(areaOf(setStep), "a step");
+
+  // The press gives the bar the keyboard's focus, a state the bar is then
+  // painted in whole: the drag's first move repaints the whole bar once more.
+  const QPoint thumb = ThumbCentre(bar);
+  QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, thumb);
+  Settle();
+  ASSERT_TRUE(bar.hasFocus());
+  EXPECT_EQ(areaOf([&] { DragTo(bar, thumb - QPoint(5, 0)); }), bar.rect())
+      << "the first move of a drag";
+  for (int moved = 2; moved <= 5; ++moved) {
+    expectThumbAlone(areaOf([&] { DragTo(bar, thumb - QPoint(5 * moved, 0)); }),
+                     "a move of a drag");
   }
+  QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, thumb - QPoint(25, 0));
 }
 
 }  // namespace
