@@ -257,7 +257,7 @@ TEST_F(ChangedBoxWindow, ABarShowsItselfWholeAfterItsPositionsRepaints) {
     for (const int by : {1, -1, 4, -9, 2, 2, 13}) step(*bar, by);
     ExpectBarIsWhole(*bar, "steps of the bar, each painted");
     step(*bar, 1);
-    for (int at_once = 0; at_once < 5; ++at_once) bar->SetPosition(bar->Position() + 2);
+    for (int taken = 0; taken < 5; ++taken) bar->SetPosition(bar->Position() + 2);
     ExpectBarIsWhole(*bar, "steps taken at once");
     step(*bar, 1);
     step(*bar, bar->Max() - bar->Position());
