@@ -126,11 +126,8 @@ int main(int argc, char **argv) {
     }
     scene.DrawScene();
   }
-  if (turn) {
-    std::printf("%d x %d, turned to longitude %d\n", image.Bitmap().Width(),
-                image.Bitmap().Height(), longitude);
-  } else {
-    std::printf("%d x %d\n", image.Bitmap().Width(), image.Bitmap().Height());
-  }
+  std::printf("%d x %d", image.Bitmap().Width(), image.Bitmap().Height());
+  if (turn) std::printf(", turned to longitude %d", longitude);
+  std::printf("\n");
   return 0;
 }

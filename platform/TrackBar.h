@@ -33,6 +33,8 @@ class TTrackBar : public QSlider {
   void SetPageSize(int size) { setPageStep(size); }
   int LineSize() const { return singleStep(); }
   void SetLineSize(int size) { setSingleStep(size); }
+  // The thumb's rectangle at the position now, as the style lays it out.
+  QRect ThumbArea() const;
 
  signals:
   // Every change of the position, also each step while the thumb is dragged.
@@ -53,8 +55,6 @@ class TTrackBar : public QSlider {
   // draws its edge a pixel past it on screens of a pixel ratio above 1.
   static constexpr int ThumbReach = 1;
 
-  // The thumb's rectangle at the position now, as the style lays it out.
-  QRect ThumbArea() const;
   // Whether the style draws the bar so that a change of the position
   // changes only the thumb, where it was and where it is, and the groove
   // between (its filled part ends at the thumb): the toolkit's own styles

@@ -17,12 +17,12 @@
 #include <QPaintEvent>
 #include <QProcess>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/VorlaneU.h"
@@ -36,6 +36,15 @@ namespace {
 
 const QString RenderProgram = QStringLiteral(VORLANE_RENDER_PATH);
 constexpr int ProcessTimeoutMs = 120000;
+
+// The first pixel, row by row, of `shown`'s rectangle where the two images
+// differ; `other` covers that rectangle.
+std::optional<QPoint> FirstDifferingPixel(const QImage &shown, const QImage &other) {
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != other.pixel(x, y)) return QPoint(x, y);
+  return std::nullopt;
+}
 
 class ChangedBoxWindow : public testing::Test {
  protected:
@@ -92,13 +101,10 @@ class ChangedBoxWindow : public testing::Test {
     ASSERT_FALSE(shown.isNull()) << "the platform keeps no image of the window";
     ASSERT_GE(shown.width(), bitmap.width() - 1) << after;
     ASSERT_GE(shown.height(), bitmap.height() - 1) << after;
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < shown.width(); ++x) {
-        if (shown.pixel(x, y) == bitmap.pixel(x, y)) continue;
-        FAIL() << "after " << after << ", at ratio " << Ratio() << ": the screen shows 0x"
-               << std::hex << shown.pixel(x, y) << " at " << std::dec << x << ", " << y
-               << " where the picture has 0x" << std::hex << bitmap.pixel(x, y);
-      }
+    if (const std::optional<QPoint> at = FirstDifferingPixel(shown, bitmap)) {
+      FAIL() << "after " << after << ", at ratio " << Ratio() << ": the screen shows 0x" << std::hex
+             << shown.pixel(*at) << " at " << std::dec << at->x() << ", " << at->y()
+             << " where the picture has 0x" << std::hex << bitmap.pixel(*at);
     }
   }
 
@@ -122,33 +128,11 @@ class ChangedBoxWindow : public testing::Test {
     bar.update();
     Settle();
     const QImage whole = ShownOf(bar);
-    for (int y = 0; y < whole.height(); ++y) {
-      for (int x = 0; x < whole.width(); ++x) {
-        if (stepped.pixel(x, y) == whole.pixel(x, y)) continue;
-        FAIL() << "after " << after << ", at ratio " << Ratio() << ": the bar shows 0x" << std::hex
-               << stepped.pixel(x, y) << " at " << std::dec << x << ", " << y
-               << " where its whole repaint has 0x" << std::hex << whole.pixel(x, y);
-      }
+    if (const std::optional<QPoint> at = FirstDifferingPixel(stepped, whole)) {
+      FAIL() << "after " << after << ", at ratio " << Ratio() << ": the bar shows 0x" << std::hex
+             << stepped.pixel(*at) << " at " << std::dec << at->x() << ", " << at->y()
+             << " where its whole repaint has 0x" << std::hex << whole.pixel(*at);
     }
-  }
-
-  // The middle of the bar's thumb, as the bar's style lays the thumb out.
-  static QPoint ThumbCentre(const TTrackBar &bar) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    // As the slider lays itself out: a vertical one runs upward unless inverted.
-    option.upsideDown =
-        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() : !bar.invertedAppearance();
-    option.tickPosition = bar.tickPosition();
-    option.tickInterval = bar.tickInterval();
-    return bar.style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar)
-        .center();
   }
 
   // A move of the mouse to `at` with its left button held, as a drag makes it.
@@ -277,7 +261,7 @@ TEST_F(ChangedBoxWindow, ABarShowsItselfWholeAfterItsPositionsRepaints) {
     for (const int by : {-3, -3, -3}) step(*bar, by);
     ExpectBarIsWhole(*bar, "steps once the focus left");
     // The thumb dragged by the mouse, pressed and held as it moves.
-    const QPoint thumb = ThumbCentre(*bar);
+    const QPoint thumb = bar->ThumbArea().center();
     const QPoint along = bar->orientation() == Qt::Horizontal ? QPoint(-1, 0) : QPoint(0, -1);
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
     Settle();
@@ -336,7 +320,7 @@ TEST_F(ChangedBoxWindow, AStepOfABarRepaintsOnlyItsThumb) {
 
   // The press gives the bar the keyboard's focus, a state the bar is then
   // painted in whole: the drag's first move repaints the whole bar once more.
-  const QPoint thumb = ThumbCentre(bar);
+  const QPoint thumb = bar.ThumbArea().center();
   QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, thumb);
   Settle();
   ASSERT_TRUE(bar.hasFocus());
